@@ -1,0 +1,38 @@
+// komp: one complex number held in both forms at once, and its arithmetic.
+#pragma once
+
+#include <iostream>
+#include <string>
+
+struct komp {
+    float re;  // real part
+    float im;  // imaginary part
+    float r;   // length of the polar form (signed: a negative length stays negative)
+    float fi;  // angle of the polar form, in degrees, never reduced
+
+    // A slot only: sets no field, and must be assigned before it is read.
+    komp() = default;
+
+    // xy_or_rfi names the form of the two numbers: "xy" (real, imaginary) or
+    // "rfi" (length, angle in degrees). Any other tag is an internal error that
+    // ends the process with "Wrong input\n" on standard error and status 1.
+    komp(float valos, float kepzetes, std::string xy_or_rfi);
+
+    // The three-line result block: both forms, then an empty line.
+    void kiir(std::ostream& ki = std::cout) const;
+
+    komp operator+(const komp& komp2) const;
+    komp operator-(const komp& komp2) const;
+    komp operator*(const komp& komp2) const;
+    komp operator/(const komp& komp2) const;
+};
+
+// One field as "%.2f" prints it widened to double, written as a small value so
+// that printing allocates nothing. inf, -inf, nan and -nan are spelled the same
+// on every platform.
+struct ketizedes {
+    char jegyek[64];
+    std::size_t hossz;
+};
+ketizedes ketizedesre(float ertek);
+std::ostream& operator<<(std::ostream& ki, const ketizedes& szam);

@@ -1,0 +1,77 @@
+// The dialogue run in-process on a terminal-like console, so that every clear
+// shows in the transcript as [torles] where it happens.
+#include "dialogus.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string fomenu = "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n";
+const std::string irany = "(1) Algebrai -> Polar\n(2) Polar -> Algebrai\n";
+const std::string muvmenu = "(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n";
+const std::string forma = "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n";
+const std::string xy = "Add meg a valos reszt: Add meg a kepzetes reszt: ";
+const std::string rfi = "Add meg a sugarat: Add meg a bezart szoget: ";
+const std::string T = "[torles]";
+
+std::string parbeszed(std::string bemenet)
+{
+    std::stringbuf be(std::move(bemenet));
+    std::ostringstream ki;
+    konzol k(be, ki, konzol::torles::vt100);
+    menu(k);
+    std::string s = ki.str();
+    for (std::size_t i; (i = s.find("\x1b[H\x1b[2J")) != std::string::npos;)
+        s.replace(i, 7, T);
+    return s;
+}
+
+TEST(Parbeszed, LeavingClearsBeforeTheFarewell)
+{
+    EXPECT_EQ(parbeszed("0\n"), fomenu + T + "Viszlat!");
+    EXPECT_EQ(parbeszed(""), fomenu + T + "Viszlat!");
+}
+
+TEST(Parbeszed, InvalidOrUnreadableMenuChoicesClearAndShowTheMenuAgain)
+{
+    // "-1" is readable, so the "x" after it stays and is read next.
+    EXPECT_EQ(parbeszed("7\n-1 x\nabc\n0\n"),
+              fomenu + T + fomenu + T + fomenu + T + fomenu + T + fomenu + T + "Viszlat!");
+}
+
+TEST(Parbeszed, ConversionResultStaysAboveTheMenuUncleared)
+{
+    EXPECT_EQ(parbeszed("1\n3\n2\n2\n90\n0\n"),
+              fomenu + T + irany + T + irany + rfi +
+              "Algebrai: 0.00 + 2.00i\nPolar: 2.00 < 90.00 deg\n\n" + fomenu + T + "Viszlat!");
+}
+
+TEST(Parbeszed, UnreadableNumberRepeatsOnlyThePrompt)
+{
+    EXPECT_EQ(parbeszed("1\n1\n3,5\n3\nx y\n4\n0\n"),
+              fomenu + T + irany + "Add meg a valos reszt: Add meg a valos reszt: " +
+              "Add meg a kepzetes reszt: Add meg a kepzetes reszt: " +
+              "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + fomenu + T + "Viszlat!");
+}
+
+TEST(Parbeszed, OperationClearsBeforeTheResultAndAnInvalidFormWipesItsHeading)
+{
+    EXPECT_EQ(parbeszed("2\nx\n*\n9\n1\n1\n1\nfoo\n2\n1\n90\n0\n"),
+              fomenu + T + muvmenu + muvmenu + "Egyik:\n" + forma + T + forma + xy +
+              "Masik\n" + forma + T + forma + rfi + T +
+              "Eredmeny:\nAlgebrai: -1.00 + 1.00i\nPolar: 1.41 < 135.00 deg\n\n" +
+              fomenu + T + "Viszlat!");
+}
+
+TEST(Parbeszed, EndOfInputInsideAScreenLeavesAsChoiceZeroDoes)
+{
+    EXPECT_EQ(parbeszed("1\n1\n3"),
+              fomenu + T + irany + xy + T + "Viszlat!");
+    EXPECT_EQ(parbeszed("2\n-\n1\n1\n"),
+              fomenu + T + muvmenu + "Egyik:\n" + forma + xy + T + "Viszlat!");
+}
+
+}  // namespace

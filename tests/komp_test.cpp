@@ -1,0 +1,180 @@
+#include "komp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <sstream>
+
+namespace {
+
+std::string blokk(const komp& szam)
+{
+    std::ostringstream ki;
+    szam.kiir(ki);
+    return ki.str();
+}
+
+std::string ket_tizedes(float ertek)
+{
+    std::ostringstream ki;
+    ki << ketizedesre(ertek);
+    return ki.str();
+}
+
+struct epites {
+    float valos, kepzetes;
+    const char* forma;
+    const char* sor1;
+    const char* sor2;
+};
+
+void PrintTo(const epites& e, std::ostream* ki)
+{
+    *ki << e.valos << ", " << e.kepzetes << ", " << e.forma;
+}
+
+class Epites : public testing::TestWithParam<epites> {};
+
+TEST_P(Epites, PrintsBothForms)
+{
+    const epites& e = GetParam();
+    EXPECT_EQ(blokk(komp(e.valos, e.kepzetes, e.forma)),
+              std::string(e.sor1) + "\n" + e.sor2 + "\n\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Epites, testing::Values(
+    epites{3, 4, "xy", "Algebrai: 3.00 + 4.00i", "Polar: 5.00 < 53.13 deg"},
+    epites{-1, 0, "xy", "Algebrai: -1.00 + 0.00i", "Polar: 1.00 < 180.00 deg"},
+    epites{-1, -1, "xy", "Algebrai: -1.00 + -1.00i", "Polar: 1.41 < -135.00 deg"},
+    epites{0, -1, "xy", "Algebrai: 0.00 + -1.00i", "Polar: 1.00 < -90.00 deg"},
+    epites{0, 0, "xy", "Algebrai: 0.00 + 0.00i", "Polar: 0.00 < 0.00 deg"},
+    epites{2, 90, "rfi", "Algebrai: 0.00 + 2.00i", "Polar: 2.00 < 90.00 deg"},
+    epites{2, 180, "rfi", "Algebrai: -2.00 + 0.00i", "Polar: 2.00 < 180.00 deg"},
+    epites{2, -180, "rfi", "Algebrai: -2.00 + -0.00i", "Polar: 2.00 < -180.00 deg"},
+    epites{-2, 0, "rfi", "Algebrai: -2.00 + -0.00i", "Polar: -2.00 < 0.00 deg"},
+    epites{1, 450, "rfi", "Algebrai: 0.00 + 1.00i", "Polar: 1.00 < 450.00 deg"}));
+
+TEST(Komp, GivenFormIsStoredUnchangedAndTheOtherCarriesTheConstantsTrace)
+{
+    const komp tengelyen(2, 90, "rfi");
+    EXPECT_EQ(tengelyen.r, 2.0f);
+    EXPECT_EQ(tengelyen.fi, 90.0f);
+    // 3.14159265 is not pi: the real part is a few billionths, not zero.
+    EXPECT_GT(tengelyen.re, 1e-9f);
+    EXPECT_LT(tengelyen.re, 1e-8f);
+
+    const komp negativ(-2, 0, "rfi");
+    EXPECT_EQ(negativ.im, 0.0f);
+    EXPECT_TRUE(std::signbit(negativ.im));
+}
+
+TEST(Komp, LengthRoundsTheDoubleSumToFloatBeforeTheRoot)
+{
+    // Exact squares in double, one rounding to float, then the float root.
+    const float re = 16777215.0f, im = 1.0f;
+    const komp szam(re, im, "xy");
+    const double osszeg = static_cast<double>(re) * static_cast<double>(re) + 1.0;
+    EXPECT_EQ(szam.r, std::sqrt(static_cast<float>(osszeg)));
+}
+
+TEST(Komp, OtherFormTagsAreAnInternalError)
+{
+    EXPECT_EXIT(komp(1, 2, "XY"), testing::ExitedWithCode(1), "^Wrong input\n$");
+    EXPECT_EXIT(komp(1, 2, ""), testing::ExitedWithCode(1), "^Wrong input\n$");
+}
+
+struct muvelet {
+    komp elso, masik;
+    char jel;
+    const char* sor1;
+    const char* sor2;
+};
+
+void PrintTo(const muvelet& m, std::ostream* ki)
+{
+    *ki << m.sor1 << " from " << m.jel;
+}
+
+class Muvelet : public testing::TestWithParam<muvelet> {};
+
+TEST_P(Muvelet, ResultInBothForms)
+{
+    const muvelet& m = GetParam();
+    const komp elotte = m.elso;
+    komp c;
+    switch (m.jel) {
+    case '+': c = m.elso + m.masik; break;
+    case '-': c = m.elso - m.masik; break;
+    case '*': c = m.elso * m.masik; break;
+    default: c = m.elso / m.masik; break;
+    }
+    EXPECT_EQ(blokk(c), std::string(m.sor1) + "\n" + m.sor2 + "\n\n");
+    EXPECT_EQ(blokk(m.elso), blokk(elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
+    muvelet{{1, 2, "xy"}, {3, 4, "xy"}, '+', "Algebrai: 4.00 + 6.00i", "Polar: 7.21 < 56.31 deg"},
+    muvelet{{1, 2, "xy"}, {3, 4, "xy"}, '-', "Algebrai: -2.00 + -2.00i", "Polar: 2.83 < -135.00 deg"},
+    muvelet{{1, 2, "xy"}, {3, 4, "xy"}, '*', "Algebrai: -5.00 + 10.00i", "Polar: 11.18 < 116.57 deg"},
+    muvelet{{1, 2, "xy"}, {3, 4, "xy"}, '/', "Algebrai: 0.44 + 0.08i", "Polar: 0.45 < 10.30 deg"},
+    muvelet{{1, 1, "xy"}, {1, 1, "xy"}, '*', "Algebrai: 0.00 + 2.00i", "Polar: 2.00 < 90.00 deg"},
+    muvelet{{-1, 0, "xy"}, {1, 0, "xy"}, '*', "Algebrai: -1.00 + 0.00i", "Polar: 1.00 < 180.00 deg"},
+    muvelet{{1, 170, "rfi"}, {1, 170, "rfi"}, '*', "Algebrai: 0.94 + -0.34i", "Polar: 1.00 < 340.00 deg"},
+    muvelet{{1, 2, "xy"}, {2, 90, "rfi"}, '+', "Algebrai: 1.00 + 4.00i", "Polar: 4.12 < 75.96 deg"},
+    muvelet{{1, 1, "xy"}, {0, 0, "xy"}, '/', "Algebrai: inf + infi", "Polar: inf < 45.00 deg"},
+    // x86's 0/0 is the default NaN, whose sign bit is set.
+    muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: -nan + -nani", "Polar: -nan < 0.00 deg"},
+    muvelet{{-1, 0, "rfi"}, {2, 30, "rfi"}, '*', "Algebrai: -1.73 + -1.00i", "Polar: -2.00 < 30.00 deg"}));
+
+TEST(Ketizedes, SpellsNonFiniteValuesTheSameEverywhere)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ket_tizedes(inf), "inf");
+    EXPECT_EQ(ket_tizedes(-inf), "-inf");
+    EXPECT_EQ(ket_tizedes(nan), "nan");
+    EXPECT_EQ(ket_tizedes(std::copysign(nan, -1.0f)), "-nan");
+}
+
+TEST(Ketizedes, SignsAndRoundingOfSmallValues)
+{
+    EXPECT_EQ(ket_tizedes(-0.0f), "-0.00");
+    EXPECT_EQ(ket_tizedes(-0.004f), "-0.00");
+    EXPECT_EQ(ket_tizedes(0.125f), "0.12");   // an exact tie goes to even, as printf does
+    EXPECT_EQ(ket_tizedes(0.375f), "0.38");
+    EXPECT_EQ(ket_tizedes(1.005f), "1.00");   // the float is just below 1.005
+    EXPECT_EQ(ket_tizedes(16777217.0f), "16777216.00");
+    EXPECT_EQ(ket_tizedes(std::numeric_limits<float>::max()),
+              "340282346638528859811704183484516925440.00");
+}
+
+TEST(Ketizedes, AgreesWithPrintfAcrossTheFloatRange)
+{
+    std::mt19937 veletlen(12345);
+    std::uniform_int_distribution<std::uint32_t> bitek;
+    char elvart[64];
+    for (int i = 0; i < 200000; ++i) {
+        float ertek;
+        const std::uint32_t b = bitek(veletlen);
+        std::memcpy(&ertek, &b, sizeof ertek);
+        if (!std::isfinite(ertek))
+            continue;
+        std::snprintf(elvart, sizeof elvart, "%.2f", static_cast<double>(ertek));
+        ASSERT_EQ(ket_tizedes(ertek), elvart) << "bits " << b;
+    }
+    // Near the half-hundredths, where rounding decides the last digit.
+    for (int k = -200000; k <= 200000; ++k) {
+        const float kozep = static_cast<float>(k) * 0.005f;
+        for (const float ertek : {std::nextafter(kozep, -1e9f), kozep, std::nextafter(kozep, 1e9f)}) {
+            std::snprintf(elvart, sizeof elvart, "%.2f", static_cast<double>(ertek));
+            ASSERT_EQ(ket_tizedes(ertek), elvart) << ertek;
+        }
+    }
+}
+
+}  // namespace
