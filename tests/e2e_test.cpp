@@ -33,8 +33,9 @@ futas fut(const std::string& bemenet)
         std::string lf;
         for (std::size_t i = 0; i < f.kimenet.size(); ++i) {
             if (f.kimenet[i] == '\r' && i + 1 < f.kimenet.size() && f.kimenet[i + 1] == '\n')
-                continue;
-            EXPECT_FALSE(f.kimenet[i] == '\n') << "bare line feed at byte " << i;
+                ++i;
+            else
+                EXPECT_NE(f.kimenet[i], '\n') << "bare line feed at byte " << i;
             lf += f.kimenet[i];
         }
         f.kimenet = lf;
