@@ -78,15 +78,12 @@ void konzol::torol()
 // write each.
 int konzol::karakter()
 {
+    if (!vege_ && be_.in_avail() <= 0)
+        ki_.flush();
+    if (!ki_)  // nobody reads the output any more: stop, whatever input is left
+        vege_ = true;
     if (vege_)
         return std::char_traits<char>::eof();
-    if (be_.in_avail() <= 0) {
-        ki_.flush();
-        if (!ki_) {  // nobody reads the output any more
-            vege_ = true;
-            return std::char_traits<char>::eof();
-        }
-    }
     const int c = be_.sbumpc();
     if (c == std::char_traits<char>::eof() || vegjel(c)) {
         vege_ = true;
@@ -191,13 +188,19 @@ std::optional<float> szamkent(std::string_view token)
     if (i != token.size())
         return std::nullopt;
 
-    // strtof rounds once to the nearest float and, unlike from_chars, reads a
-    // value too small for a float as its nearest float. The program never sets
-    // a locale, so the decimal point is '.'.
+    // Both round once to the nearest float. from_chars is the fast path; it
+    // takes no plus sign, and it refuses values beyond the float range either
+    // way, so those go to strtof, which reads a value too small for a float as
+    // its nearest float. The program never sets a locale: the point is '.'.
+    const std::string_view szam = token.front() == '+' ? token.substr(1) : token;
+    float ertek = 0;
+    const auto [vege, hiba] = std::from_chars(szam.data(), szam.data() + szam.size(), ertek);
+    if (hiba == std::errc{} && vege == szam.data() + szam.size())
+        return ertek;
     char szoveg[konzol::leghosszabb + 1];
     token.copy(szoveg, token.size());
     szoveg[token.size()] = '\0';
-    const float ertek = std::strtof(szoveg, nullptr);
+    ertek = std::strtof(szoveg, nullptr);
     if (std::isinf(ertek))
         return std::nullopt;  // beyond the float range
     return ertek;

@@ -100,6 +100,14 @@ TEST(Konzol, EndOfInputEndsEveryKindOfRead)
     EXPECT_THROW(utolso.k.valasztas(), bemenetvege);
 }
 
+TEST(Konzol, BrokenOutputEndsTheDialogueWhateverInputIsLeft)
+{
+    konzolon t("1\n2\n3\n");
+    EXPECT_EQ(t.k.valasztas(), 1);
+    t.ki.setstate(std::ios::badbit);  // as after a write to a closed pipe
+    EXPECT_THROW(t.k.valasztas(), bemenetvege);
+}
+
 TEST(Konzol, ClearWritesTheVt100SequenceInOrderOrNothing)
 {
     std::stringbuf be;
