@@ -1,6 +1,7 @@
 // The dialogue run in-process on a terminal-like console, so that every clear
 // shows in the transcript as [torles] where it happens.
 #include "dialogus.h"
+#include "szovegek.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 
 namespace {
 
-const std::string fomenu = "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n";
-const std::string irany = "(1) Algebrai -> Polar\n(2) Polar -> Algebrai\n";
-const std::string muvmenu = "(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n";
-const std::string forma = "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n";
-const std::string xy = "Add meg a valos reszt: Add meg a kepzetes reszt: ";
-const std::string rfi = "Add meg a sugarat: Add meg a bezart szoget: ";
+using namespace szovegek;
 const std::string T = "[torles]";
 
 std::string parbeszed(std::string bemenet)

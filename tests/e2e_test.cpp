@@ -1,6 +1,7 @@
 // The calculator as a user's script sees it: answers piped in, the whole
 // output compared byte for byte. Clears write nothing into a pipe.
 #include "folyamat.h"
+#include "szovegek.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,8 @@
 
 namespace {
 
-const std::string fomenu = "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n";
-const std::string irany = "(1) Algebrai -> Polar\n(2) Polar -> Algebrai\n";
-const std::string muvmenu = "(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n";
-const std::string forma = "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n";
-const std::string valos = "Add meg a valos reszt: ";
-const std::string xy = valos + "Add meg a kepzetes reszt: ";
-const std::string rfi = "Add meg a sugarat: Add meg a bezart szoget: ";
+using namespace szovegek;
+
 const std::string vege = fomenu + "Viszlat!";
 
 // The Windows build writes CRLF line ends: check that every line has one,

@@ -1,5 +1,7 @@
 // On a terminal a clear is the VT100 home-and-erase sequence, written in order
 // with the rest of the output.
+#include "szovegek.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,13 +40,11 @@ TEST(Terminal, ClearsAppearWhereTheyAreDue)
     waitpid(gyerek, &allapot, 0);
     close(mester);
 
-    const std::string menu = "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n";
+    using namespace szovegek;
     const std::string torles = "\x1b[H\x1b[2J";
-    EXPECT_EQ(kimenet, menu + torles + menu + torles +
-                       "(1) Algebrai -> Polar\n(2) Polar -> Algebrai\n"
-                       "Add meg a valos reszt: Add meg a kepzetes reszt: "
+    EXPECT_EQ(kimenet, fomenu + torles + fomenu + torles + irany + xy +
                        "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" +
-                       menu + torles + "Viszlat!");
+                       fomenu + torles + "Viszlat!");
     ASSERT_TRUE(WIFEXITED(allapot));
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
 }
