@@ -45,15 +45,12 @@ void menu(konzol& k)
         do {
             k.ir("(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n");
             menu = k.valasztas();
-            if (menu == 1) {
-                k.torol();
+            if (menu != 0)
+                k.torol();  // before a screen, and after an invalid choice
+            if (menu == 1)
                 atszamol(k);
-            } else if (menu == 2) {
-                k.torol();
+            else if (menu == 2)
                 muveletek(k);
-            } else if (menu != 0) {
-                k.torol();
-            }
         } while (menu != 0);
     } catch (const bemenetvege&) {
         // End of input leaves the way choice 0 does.

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
