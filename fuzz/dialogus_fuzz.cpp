@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     std::ostringstream ki;
     konzol k(be, ki, konzol::torles::vt100);
     menu(k);
-    if (ki.str().size() > kimenet_olvasasonkent * (meret + 1))
-        __builtin_trap();
-    if (!ki.str().ends_with("Viszlat!"))
+    const std::string kimenet = ki.str();
+    if (kimenet.size() > kimenet_olvasasonkent * (meret + 1) || !kimenet.ends_with("Viszlat!"))
         __builtin_trap();
     return 0;
 }
