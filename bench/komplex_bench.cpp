@@ -1,12 +1,17 @@
-// Scripted sessions of 10k, 100k and 1M operations (conversions and all four
+// Scripted sessions of 10k, 200k and 1M operations (conversions and all four
 // operations, both forms, one answer per line), each fed to a binary with its
 // output going to a file. Reports operations per second, output bytes per
-// second and the child's peak RSS, for komplex and for the iostream baseline.
+// second and the child's peak RSS, for komplex, the floor (only the
+// unavoidable work) and the iostream baseline, checks that all three print the
+// same bytes, and ends with komplex's time over the floor's for each session.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
@@ -82,7 +87,26 @@ meres futtat(const std::string& program, const fs::path& be, const fs::path& ki)
     return m;
 }
 
-void Munkamenet(benchmark::State& state, const std::string& program)
+// Whether two files hold the same bytes, read a piece at a time: the
+// benchmark's own memory is inherited by each child it forks, and would show
+// in the child's peak RSS.
+bool egyforma(const fs::path& a, const fs::path& b)
+{
+    if (fs::file_size(a) != fs::file_size(b))
+        return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    char pa[65536], pb[65536];
+    while (fa.read(pa, sizeof pa), fb.read(pb, sizeof pb), fa.gcount() > 0) {
+        if (fa.gcount() != fb.gcount() ||
+            !std::equal(pa, pa + fa.gcount(), pb))
+            return false;
+    }
+    return true;
+}
+// Mean seconds a run, by program and session.
+std::map<std::pair<std::string, long>, double> idok;
+
+void Munkamenet(benchmark::State& state, const std::string& nev, const std::string& program)
 {
     const long n = state.range(0);
     const fs::path be = munkamenet(n);
@@ -96,6 +120,15 @@ void Munkamenet(benchmark::State& state, const std::string& program)
             state.SkipWithError("the program did not exit with status 0");
             break;
         }
+        if (osszes_bajt == 0) {  // the first run's output is checked
+            const fs::path minta = munkahely / ("komplex-" + std::to_string(n) + ".txt");
+            if (nev == "komplex") {
+                fs::copy_file(ki, minta, fs::copy_options::overwrite_existing);
+            } else if (!egyforma(ki, minta)) {
+                state.SkipWithError("prints other bytes than komplex");
+                break;
+            }
+        }
         state.SetIterationTime(m.masodperc);
         osszes_ido += m.masodperc;
         osszes_bajt += m.kimenet;
@@ -106,17 +139,19 @@ void Munkamenet(benchmark::State& state, const std::string& program)
     state.counters["ops_per_s"] = static_cast<double>(n) * futasok / osszes_ido;
     state.counters["out_MB_per_s"] = static_cast<double>(osszes_bajt) / osszes_ido / 1e6;
     state.counters["peak_RSS_MiB"] = static_cast<double>(csucs) / 1024.0;
+    idok[{nev, n}] = osszes_ido / futasok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // komplex first: its output is the reference for the others.
     const std::pair<const char*, const char*> programok[] = {
-        {"komplex", KOMPLEX_PROGRAM}, {"baseline_iostream_endl", KOMPLEX_ALAP}};
+        {"komplex", KOMPLEX_PROGRAM}, {"floor", KOMPLEX_PADLO}, {"baseline_iostream_endl", KOMPLEX_ALAP}};
     for (const auto& [nev, program] : programok) {
-        for (const auto& [n, ismetles] : {std::pair{10000L, 10L}, {100000L, 3L}, {1000000L, 1L}}) {
-            benchmark::RegisterBenchmark(nev, Munkamenet, std::string(program))
+        for (const auto& [n, ismetles] : {std::pair{10000L, 10L}, {200000L, 5L}, {1000000L, 1L}}) {
+            benchmark::RegisterBenchmark(nev, Munkamenet, std::string(nev), std::string(program))
                 ->Arg(n)
                 ->Iterations(ismetles)
                 ->UseManualTime()
@@ -126,5 +161,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto& [kulcs, ido] : idok) {
+        if (kulcs.first != "komplex")
+            continue;
+        if (const auto padlo = idok.find({"floor", kulcs.second}); padlo != idok.end())
+            std::printf("komplex / floor, %ld ops: %.2f\n", kulcs.second, ido / padlo->second);
+    }
     return 0;
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 // No single read leads to more output than this: the longest path is the last
@@ -15,11 +14,13 @@ constexpr std::size_t kimenet_olvasasonkent = 512;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret)
 {
-    std::stringbuf be(std::string(reinterpret_cast<const char*>(adat), meret));
-    std::ostringstream ki;
-    konzol k(be, ki, konzol::torles::vt100);
+    szovegforras be(std::string(reinterpret_cast<const char*>(adat), meret));
+    szovegnyelo ki, hibak;
+    konzol k(be, ki, hibak, konzol::torles::vt100);
     menu(k);
-    const std::string kimenet = ki.str();
+    if (k.befejez() != 0)
+        __builtin_trap();
+    const std::string& kimenet = ki.szoveg;
     if (kimenet.size() > kimenet_olvasasonkent * (meret + 1) || !kimenet.ends_with("Viszlat!"))
         __builtin_trap();
     return 0;

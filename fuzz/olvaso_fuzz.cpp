@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -36,23 +35,33 @@ void tokenkent(std::string_view token)
         const long long referencia = std::strtoll(szoveg.c_str(), &vege, 10);
         ellenoriz(errno == 0 && *vege == '\0' && referencia == *egesz);
     }
-    if (const auto szam = szamkent(token)) {
-        ellenoriz(std::isfinite(*szam));
-        const float referencia = std::strtof(szoveg.c_str(), nullptr);
-        ellenoriz(referencia == *szam && std::signbit(referencia) == std::signbit(*szam));
+    const szamertek szam = szamkent(token);
+    if (szam.hiba != szamhiba::nem_szam) {
+        char* vege = nullptr;
+        const float referencia = std::strtof(szoveg.c_str(), &vege);
+        ellenoriz(*vege == '\0');
+        if (szam.hiba == szamhiba::tul_nagy) {
+            ellenoriz(std::isinf(referencia));
+        } else {
+            ellenoriz(std::isfinite(szam.ertek));
+            ellenoriz(referencia == szam.ertek && std::signbit(referencia) == std::signbit(szam.ertek));
+        }
     }
 }
 
 }  // namespace
 
+// The first byte sets how many bytes each read hands over, so that tokens and
+// dropped lines span reads.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret)
 {
     const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
     tokenkent(bemenet);
 
-    std::stringbuf be(bemenet);
-    std::ostringstream ki;
-    konzol k(be, ki, konzol::torles::semmi);
+    const std::size_t darab = meret > 0 ? 1 + adat[0] : 1;
+    szovegforras be(bemenet, darab);
+    szovegnyelo ki, hibak;
+    konzol k(be, ki, hibak, konzol::torles::semmi);
     std::size_t olvasasok = 0;
     try {
         for (;; ++olvasasok) {

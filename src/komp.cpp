@@ -1,9 +1,10 @@
 #include "komp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -15,8 +16,13 @@ constexpr double pi = 3.14159265;
 
 [[noreturn]] void hibas_forma()
 {
-    std::cerr << "Wrong input\n";
+    std::fputs("Wrong input\n", stderr);
     std::exit(1);
+}
+
+char* masol(char* hova, std::string_view szoveg)
+{
+    return std::copy(szoveg.begin(), szoveg.end(), hova);
 }
 
 }  // namespace
@@ -44,11 +50,15 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)
     }
 }
 
-void komp::kiir(std::ostream& ki) const
+void komp::kiir(kimenet& ki) const
 {
-    ki << "Algebrai: " << ketizedesre(re) << " + " << ketizedesre(im) << "i\n"
-       << "Polar: " << ketizedesre(r) << " < " << ketizedesre(fi) << " deg\n"
-       << "\n";
+    // Formatted in place: the texts and four fields at their longest.
+    char* p = ki.hely(40 + 4 * ketizedes_leghosszabb);
+    p = ketizedesre(re, masol(p, "Algebrai: "));
+    p = ketizedesre(im, masol(p, " + "));
+    p = ketizedesre(r, masol(p, "i\nPolar: "));
+    p = ketizedesre(fi, masol(p, " < "));
+    ki.kesz(masol(p, " deg\n\n"));
 }
 
 // Sums and differences on the algebraic fields, products and quotients on the
@@ -77,30 +87,15 @@ komp komp::operator/(const komp& komp2) const
     return result;
 }
 
-ketizedes ketizedesre(float ertek)
+char* ketizedesre(float ertek, char* hova)
 {
-    ketizedes szam{};
-    const auto szoveg = [&szam](std::string_view s) {
-        s.copy(szam.jegyek, s.size());
-        szam.hossz = s.size();
-    };
-    if (std::isnan(ertek)) {
-        szoveg(std::signbit(ertek) ? "-nan" : "nan");
-    } else if (std::isinf(ertek)) {
-        szoveg(ertek < 0 ? "-inf" : "inf");
-    } else {
-        // Exact, like "%.2f": the widened value rounded once to two decimals.
-        // The largest float needs 39 digits, a sign, a point and two decimals.
-        const auto [vege, hiba] =
-            std::to_chars(std::begin(szam.jegyek), std::end(szam.jegyek),
-                          static_cast<double>(ertek), std::chars_format::fixed, 2);
-        szam.hossz = static_cast<std::size_t>(vege - szam.jegyek);
-        (void)hiba;  // cannot fail: the buffer holds every finite float
-    }
-    return szam;
-}
-
-std::ostream& operator<<(std::ostream& ki, const ketizedes& szam)
-{
-    return ki.write(szam.jegyek, static_cast<std::streamsize>(szam.hossz));
+    if (std::isnan(ertek))
+        return masol(hova, std::signbit(ertek) ? "-nan" : "nan");
+    if (std::isinf(ertek))
+        return masol(hova, ertek < 0 ? "-inf" : "inf");
+    // Exact, like "%.2f": the widened value rounded once to two decimals.
+    const auto [vege, hiba] = std::to_chars(hova, hova + ketizedes_leghosszabb,
+                                            static_cast<double>(ertek), std::chars_format::fixed, 2);
+    (void)hiba;  // cannot fail: the room holds every finite float
+    return vege;
 }

@@ -1,7 +1,8 @@
 // komp: one complex number held in both forms at once, and its arithmetic.
 #pragma once
 
-#include <iostream>
+#include "konzol.h"
+
 #include <string>
 
 struct komp {
@@ -19,7 +20,7 @@ struct komp {
     komp(float valos, float kepzetes, std::string xy_or_rfi);
 
     // The three-line result block: both forms, then an empty line.
-    void kiir(std::ostream& ki = std::cout) const;
+    void kiir(kimenet& ki) const;
 
     komp operator+(const komp& komp2) const;
     komp operator-(const komp& komp2) const;
@@ -27,12 +28,8 @@ struct komp {
     komp operator/(const komp& komp2) const;
 };
 
-// One field as "%.2f" prints it widened to double, written as a small value so
-// that printing allocates nothing. inf, -inf, nan and -nan are spelled the same
-// on every platform.
-struct ketizedes {
-    char jegyek[64];
-    std::size_t hossz;
-};
-ketizedes ketizedesre(float ertek);
-std::ostream& operator<<(std::ostream& ki, const ketizedes& szam);
+// One field as "%.2f" prints it widened to double, written at hova; returns
+// the end. inf, -inf, nan and -nan are spelled the same on every platform.
+// The longest, -FLT_MAX, takes a sign, 39 digits, a point and two decimals.
+inline constexpr std::size_t ketizedes_leghosszabb = 43;
+char* ketizedesre(float ertek, char* hova);

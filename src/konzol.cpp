@@ -1,18 +1,15 @@
 #include "konzol.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace {
 
-bool ures(int c)
+bool ures(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -22,39 +19,97 @@ bool szamjegy(char c)
     return c >= '0' && c <= '9';
 }
 
-// The byte a console sends for end of input, where it sends one.
-bool vegjel(int c)
+// Whether any of the eight bytes at p may be whitespace: every whitespace byte
+// is below 0x21, and this finds every byte that is.
+bool ures_lehet(const char* p)
 {
-#ifdef _WIN32
-    return c == 0x1A;  // Ctrl+Z
-#else
-    (void)c;
-    return false;
-#endif
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t egyek = 0x0101010101010101u;
+    return ((x - 0x21 * egyek) & ~x & 0x80 * egyek) != 0;
 }
 
-// Skips a run of decimal digits; returns how many there were.
-std::size_t szamjegyek(std::string_view s, std::size_t& i)
+// The first whitespace byte in [p, v), or v. Eight bytes at a time, so that
+// skipping a huge token costs little more than reading it.
+const char* tokenvege(const char* p, const char* v)
 {
-    const std::size_t eleje = i;
-    while (i < s.size() && szamjegy(s[i]))
-        ++i;
-    return i - eleje;
+    for (;;) {
+        while (v - p >= 8 && !ures_lehet(p))
+            p += 8;
+        const char* blokk = v - p >= 8 ? p + 8 : v;
+        for (; p != blokk; ++p) {
+            if (ures(*p))
+                return p;
+        }
+        if (p == v)
+            return v;
+    }
+}
+
+// Where the console's end-of-input byte stands in [p, v), or nullptr.
+const char* vegjel(const char* p, const char* v)
+{
+#ifdef _WIN32
+    return static_cast<const char*>(std::memchr(p, 0x1A, static_cast<std::size_t>(v - p)));  // Ctrl+Z
+#else
+    (void)p;
+    (void)v;
+    return nullptr;
+#endif
 }
 
 }  // namespace
 
+std::size_t szovegforras::olvas(char* hova, std::size_t n, int& hiba)
+{
+    hiba = 0;
+    const std::size_t k = std::min({n, darab_, szoveg_.size() - hol_});
+    szoveg_.copy(hova, k, hol_);
+    hol_ += k;
+    return k;
+}
+
+void kimenet::ir(std::string_view szoveg)
+{
+    if (szoveg.size() > meret - hossz_) {
+        urit();
+        if (szoveg.size() > meret) {
+            if (hiba_ == 0)
+                hiba_ = cel_.ir(szoveg.data(), szoveg.size());
+            return;
+        }
+    }
+    szoveg.copy(puffer_ + hossz_, szoveg.size());
+    hossz_ += szoveg.size();
+}
+
+char* kimenet::hely(std::size_t n)
+{
+    if (n > meret - hossz_)
+        urit();
+    return puffer_ + hossz_;
+}
+
+void kimenet::urit()
+{
+    if (hossz_ > 0 && hiba_ == 0)
+        hiba_ = cel_.ir(puffer_, hossz_);
+    hossz_ = 0;
+}
+
 konzol::torles torlesmod()
 {
+    if (!rendszer::kepernyo())
+        return konzol::torles::semmi;
 #ifdef _WIN32
-    return konzol::torles::cls;
+    return konzol::torles::rendszer;
 #else
-    return isatty(STDOUT_FILENO) ? konzol::torles::vt100 : konzol::torles::semmi;
+    return konzol::torles::vt100;
 #endif
 }
 
-konzol::konzol(std::streambuf& be, std::ostream& ki, torles mod)
-    : be_(be), ki_(ki), mod_(mod)
+konzol::konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod)
+    : be_(be), ki_(ki), hibak_(hibak), mod_(mod)
 {
 }
 
@@ -64,50 +119,74 @@ void konzol::torol()
     case torles::semmi:
         break;
     case torles::vt100:
-        ki_ << "\x1b[H\x1b[2J";
+        ki_.ir("\x1b[H\x1b[2J");
         break;
-    case torles::cls:
-        ki_.flush();  // cls writes to the console directly: keep the order
-        (void)std::system("cls");
+    case torles::rendszer:
+        ki_.urit();  // what is already on the screen goes before the clear
+        rendszer::kepernyot_torol();
         break;
     }
 }
 
-// The next byte of input, or EOF for good. Output is flushed only when the
-// read may wait, so a prompt is visible then, while answers typed ahead cost no
-// write each.
-int konzol::karakter()
+// Refills the buffer; false once input has ended or failed, or output is gone.
+// Output is written first, since the read may wait: a prompt is then visible,
+// while answers typed ahead cost no write each.
+bool konzol::tolt()
 {
-    if (!vege_ && be_.in_avail() <= 0)
-        ki_.flush();
-    if (!ki_)  // nobody reads the output any more: stop, whatever input is left
+    ki_.urit();
+    if (vege_ || ki_.hiba() != 0)
+        return false;
+    int hiba = 0;
+    const std::size_t n = be_.olvas(puffer_, sizeof puffer_, hiba);
+    p_ = puffer_;
+    v_ = puffer_ + n;
+    if (const char* jel = vegjel(p_, v_)) {
+        v_ = jel;
         vege_ = true;
-    if (vege_)
-        return std::char_traits<char>::eof();
-    const int c = be_.sbumpc();
-    if (c == std::char_traits<char>::eof() || vegjel(c)) {
-        vege_ = true;
-        return std::char_traits<char>::eof();
     }
-    sorvegen_ = (c == '\n');
-    return c;
+    if (n == 0) {
+        vege_ = true;
+        olvasasi_hiba_ = hiba;
+    }
+    return p_ != v_;
 }
 
 // The next whitespace-delimited token, or nullopt if it is too long to be any
 // answer. The byte that ends the token is taken with it.
 std::optional<std::string_view> konzol::token()
 {
-    int c = karakter();
-    while (ures(c))
-        c = karakter();
-    if (c == std::char_traits<char>::eof())
+    if (ki_.hiba() != 0)  // nobody reads the output any more: stop, whatever input is left
         throw bemenetvege{};
-    std::size_t hossz = 0;
-    while (c != std::char_traits<char>::eof() && !ures(c)) {
+    for (;;) {
+        p_ = std::find_if_not(p_, v_, ures);
+        if (p_ != v_)
+            break;
+        if (!tolt())
+            throw bemenetvege{};
+    }
+    const char* eleje = p_;
+    p_ = tokenvege(p_, v_);
+    std::size_t hossz = static_cast<std::size_t>(p_ - eleje);
+    if (p_ != v_) {
+        sorvegen_ = *p_++ == '\n';
+        if (hossz > leghosszabb)
+            return std::nullopt;
+        return std::string_view(eleje, hossz);
+    }
+    // The token runs on past the buffer: keep what an answer can use, skip the rest.
+    std::memcpy(token_, eleje, std::min(hossz, sizeof token_));
+    sorvegen_ = true;  // unless a byte after it says otherwise
+    while (tolt()) {
+        eleje = p_;
+        p_ = tokenvege(p_, v_);
+        const auto resz = static_cast<std::size_t>(p_ - eleje);
         if (hossz < sizeof token_)
-            token_[hossz] = static_cast<char>(c);
-        ++hossz;
-        c = karakter();
+            std::memcpy(token_ + hossz, eleje, std::min(resz, sizeof token_ - hossz));
+        hossz += resz;
+        if (p_ != v_) {
+            sorvegen_ = *p_++ == '\n';
+            break;
+        }
     }
     if (hossz > leghosszabb)
         return std::nullopt;
@@ -116,7 +195,13 @@ std::optional<std::string_view> konzol::token()
 
 void konzol::sort_eldob()
 {
-    while (!sorvegen_ && karakter() != std::char_traits<char>::eof()) {
+    while (!sorvegen_) {
+        if (p_ == v_ && !tolt())
+            return;
+        const auto* sorveg =
+            static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(v_ - p_)));
+        sorvegen_ = sorveg != nullptr;
+        p_ = sorvegen_ ? sorveg + 1 : v_;
     }
 }
 
@@ -134,8 +219,10 @@ float konzol::szam(std::string_view kerdes)
     for (;;) {
         ir(kerdes);
         const auto t = token();
-        if (const auto ertek = t ? szamkent(*t) : std::nullopt)
-            return *ertek;
+        const szamertek szam = t ? szamkent(*t) : szamertek{0, szamhiba::nem_szam};
+        if (szam.hiba == szamhiba::nincs)
+            return szam.ertek;
+        tipp(szam.hiba);
         sort_eldob();
     }
 }
@@ -146,6 +233,33 @@ std::string konzol::szo()
         return std::string(*t);
     sort_eldob();
     return {};
+}
+
+// One line on hibak about an unreadable number. The answer itself is never
+// echoed: it may hold control bytes.
+void konzol::tipp(szamhiba hiba)
+{
+    const std::string_view szoveg =
+        hiba == szamhiba::tul_nagy ? "Tul nagy szam.\n" : "Nem szam. Pelda: 3.5, -2, 1e3\n";
+    ki_.urit();  // after the prompt it is about, where both share a screen
+    (void)hibak_.ir(szoveg.data(), szoveg.size());  // a hint that cannot be shown changes nothing
+}
+
+void konzol::jelent(std::string_view mi, int hiba)
+{
+    std::string sor = "komplex: ";
+    sor.append(mi).append(": ").append(std::strerror(hiba)).append("\n");
+    (void)hibak_.ir(sor.data(), sor.size());  // the exit status still tells
+}
+
+int konzol::befejez()
+{
+    ki_.urit();
+    if (olvasasi_hiba_ != 0)
+        jelent("standard input", olvasasi_hiba_);
+    if (ki_.hiba() != 0)
+        jelent("standard output", ki_.hiba());
+    return olvasasi_hiba_ != 0 || ki_.hiba() != 0 ? 1 : 0;
 }
 
 std::optional<int> egeszkent(std::string_view token)
@@ -163,45 +277,35 @@ std::optional<int> egeszkent(std::string_view token)
     return ertek;
 }
 
-std::optional<float> szamkent(std::string_view token)
+szamertek szamkent(std::string_view token)
 {
-    if (token.size() > konzol::leghosszabb)
-        return std::nullopt;
-    // sign? (digits [. digits?] | . digits) ([eE] sign? digits)?
-    std::size_t i = 0;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
-        ++i;
-    std::size_t jegyek = szamjegyek(token, i);
-    if (i < token.size() && token[i] == '.') {
-        ++i;
-        jegyek += szamjegyek(token, i);
-    }
-    if (jegyek == 0)
-        return std::nullopt;
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
-            ++i;
-        if (szamjegyek(token, i) == 0)
-            return std::nullopt;
-    }
-    if (i != token.size())
-        return std::nullopt;
+    constexpr szamertek nem_szam{0, szamhiba::nem_szam};
+    // sign? (digits [. digits?] | . digits) ([eE] sign? digits)?, which is
+    // from_chars' grammar once a plus is taken off and the words inf and nan
+    // are kept out: after the sign there must be a digit or a point.
+    const bool plusz = !token.empty() && token.front() == '+';
+    const std::string_view szam = plusz ? token.substr(1) : token;
+    const std::size_t elso = !plusz && !szam.empty() && szam.front() == '-' ? 1 : 0;
+    if (token.size() > konzol::leghosszabb || szam.size() <= elso ||
+        !(szamjegy(szam[elso]) || szam[elso] == '.'))
+        return nem_szam;
 
-    // Both round once to the nearest float. from_chars is the fast path; it
-    // takes no plus sign, and it refuses values beyond the float range either
-    // way, so those go to strtof, which reads a value too small for a float as
-    // its nearest float. The program never sets a locale: the point is '.'.
-    const std::string_view szam = token.front() == '+' ? token.substr(1) : token;
+    // One rounding to the nearest float. The program never sets a locale: the
+    // point is '.'.
     float ertek = 0;
     const auto [vege, hiba] = std::from_chars(szam.data(), szam.data() + szam.size(), ertek);
-    if (hiba == std::errc{} && vege == szam.data() + szam.size())
-        return ertek;
+    if (vege != szam.data() + szam.size() || (hiba != std::errc{} && hiba != std::errc::result_out_of_range))
+        return nem_szam;
+    if (hiba == std::errc{})
+        return {ertek, szamhiba::nincs};
+    // from_chars refuses values beyond the float range either way; strtof
+    // reads one too small for a float as its nearest float (0 or a subnormal)
+    // and one too large as infinity.
     char szoveg[konzol::leghosszabb + 1];
     token.copy(szoveg, token.size());
     szoveg[token.size()] = '\0';
     ertek = std::strtof(szoveg, nullptr);
     if (std::isinf(ertek))
-        return std::nullopt;  // beyond the float range
-    return ertek;
+        return {0, szamhiba::tul_nagy};
+    return {ertek, szamhiba::nincs};
 }

@@ -1,11 +1,13 @@
 // The console layer: every answer the dialogue reads and every byte it writes
-// passes through one konzol. Parsing, the policy for unreadable answers and end
-// of input, flushing and clearing live here and nowhere else.
+// passes through one konzol. Parsing, the policy for unreadable answers, end of
+// input and failed reads or writes, flushing and clearing live here and
+// nowhere else.
 #pragma once
 
+#include "rendszer.h"
+
+#include <cstddef>
 #include <optional>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -13,44 +15,148 @@
 // output is gone. The main menu catches it and leaves as on choice 0.
 struct bemenetvege {};
 
+// Where the console's bytes come from: standard input in the program, memory
+// in tests and fuzzers.
+class forras {
+public:
+    virtual ~forras() = default;
+    // At most n bytes into hova: how many, or 0 at end of input and on a
+    // failure, whose error number is then left in hiba.
+    virtual std::size_t olvas(char* hova, std::size_t n, int& hiba) = 0;
+};
+
+// Where they go: standard output or error, or memory.
+class nyelo {
+public:
+    virtual ~nyelo() = default;
+    // All n bytes: 0, or the error number of the failure.
+    virtual int ir(const char* honnan, std::size_t n) = 0;
+};
+
+// One of the standard file descriptors.
+class leiro final : public forras, public nyelo {
+public:
+    explicit leiro(int fd) : fd_(fd) {}
+    std::size_t olvas(char* hova, std::size_t n, int& hiba) override
+    {
+        return rendszer::olvas(fd_, hova, n, hiba);
+    }
+    int ir(const char* honnan, std::size_t n) override { return rendszer::ir(fd_, honnan, n); }
+
+private:
+    int fd_;
+};
+
+// Bytes in memory, handed out at most darab at a time, so that a test can
+// split answers across reads as a pipe would.
+class szovegforras final : public forras {
+public:
+    explicit szovegforras(std::string szoveg, std::size_t darab = 1 << 16)
+        : szoveg_(std::move(szoveg)), darab_(darab) {}
+    std::size_t olvas(char* hova, std::size_t n, int& hiba) override;
+
+private:
+    std::string szoveg_;
+    std::size_t hol_ = 0;
+    std::size_t darab_;
+};
+
+class szovegnyelo final : public nyelo {
+public:
+    std::string szoveg;
+    int ir(const char* honnan, std::size_t n) override
+    {
+        szoveg.append(honnan, n);
+        return 0;
+    }
+};
+
+// Standard output's buffer. It is written when full, when a read may wait and
+// at exit. After a failed write it keeps the error and drops all that follows.
+class kimenet {
+public:
+    explicit kimenet(nyelo& cel) : cel_(cel) {}
+    kimenet(const kimenet&) = delete;
+    kimenet& operator=(const kimenet&) = delete;
+
+    void ir(std::string_view szoveg);
+    // Room for n bytes (at most meret) to be formatted in place and then
+    // committed with kesz.
+    char* hely(std::size_t n);
+    void kesz(const char* vege) { hossz_ = static_cast<std::size_t>(vege - puffer_); }
+    void urit();
+    int hiba() const { return hiba_; }
+
+    static constexpr std::size_t meret = 1 << 16;
+
+private:
+    nyelo& cel_;
+    std::size_t hossz_ = 0;
+    int hiba_ = 0;
+    char puffer_[meret];
+};
+
+// Why a token is not a number.
+enum class szamhiba { nincs, nem_szam, tul_nagy };
+
+struct szamertek {
+    float ertek;
+    szamhiba hiba;
+};
+
 class konzol {
 public:
     enum class torles {
-        semmi,  // output is a pipe or a file: a clear writes nothing
-        vt100,  // a terminal: home the cursor and erase the screen
-        cls,    // the Windows console: the command interpreter's "cls"
+        semmi,     // output is a pipe or a file: a clear writes nothing
+        vt100,     // a terminal: home the cursor and erase the screen
+        rendszer,  // a console cleared by the platform itself
     };
 
-    konzol(std::streambuf& be, std::ostream& ki, torles mod);
+    // hibak takes the hints on unreadable numbers and the failure reports.
+    konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod);
+    konzol(const konzol&) = delete;
+    konzol& operator=(const konzol&) = delete;
 
     // A menu choice. An unreadable answer drops its line and reads as -1,
     // which no menu offers, so it counts as an invalid choice.
     int valasztas();
-    // A number: the prompt is printed, and printed again after an unreadable
-    // answer (whose line is dropped) until a number is read.
+    // A number: the prompt is printed, and after an unreadable answer (whose
+    // line is dropped) a hint goes to hibak and the prompt is printed again,
+    // until a number is read.
     float szam(std::string_view kerdes);
     // A word: any token. An over-long one drops its line and reads as "",
     // which matches nothing.
     std::string szo();
 
-    void ir(std::string_view szoveg) { ki_ << szoveg; }
-    std::ostream& ki() { return ki_; }
+    void ir(std::string_view szoveg) { ki_.ir(szoveg); }
+    kimenet& ki() { return ki_; }
     void torol();
+
+    // At exit: writes what is left, reports a failed read or write on hibak
+    // in one line each, and returns the exit status: 0, or 1 after a failure.
+    int befejez();
 
     // Tokens longer than this are unreadable; they are skipped, never stored.
     static constexpr std::size_t leghosszabb = 255;
 
 private:
-    int karakter();
+    bool tolt();
     std::optional<std::string_view> token();
     void sort_eldob();
+    void tipp(szamhiba hiba);
+    void jelent(std::string_view mi, int hiba);
 
-    std::streambuf& be_;
-    std::ostream& ki_;
+    forras& be_;
+    kimenet ki_;
+    nyelo& hibak_;
     torles mod_;
-    bool vege_ = false;     // input ended: it is never read again
-    bool sorvegen_ = true;  // the last byte taken ended a line
+    const char* p_ = nullptr;  // the unread bytes of puffer_: [p_, v_)
+    const char* v_ = nullptr;
+    bool vege_ = false;        // input ended or failed: it is never read again
+    int olvasasi_hiba_ = 0;
+    bool sorvegen_ = true;     // the last token taken ended its line
     char token_[leghosszabb + 1];
+    char puffer_[1 << 16];
 };
 
 // How this platform's standard output is cleared.
@@ -59,4 +165,4 @@ konzol::torles torlesmod();
 // Whole-token parsers, exposed for testing. Each accepts the token only if all
 // of it is such a value.
 std::optional<int> egeszkent(std::string_view token);
-std::optional<float> szamkent(std::string_view token);
+szamertek szamkent(std::string_view token);

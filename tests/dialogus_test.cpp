@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -15,11 +14,12 @@ const std::string T = "[torles]";
 
 std::string parbeszed(std::string bemenet)
 {
-    std::stringbuf be(std::move(bemenet));
-    std::ostringstream ki;
-    konzol k(be, ki, konzol::torles::vt100);
+    szovegforras be(std::move(bemenet));
+    szovegnyelo ki, hibak;
+    konzol k(be, ki, hibak, konzol::torles::vt100);
     menu(k);
-    std::string s = ki.str();
+    EXPECT_EQ(k.befejez(), 0);
+    std::string s = ki.szoveg;
     for (std::size_t i; (i = s.find("\x1b[H\x1b[2J")) != std::string::npos;)
         s.replace(i, 7, T);
     return s;

@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace szovegek;
 
 const std::string vege = fomenu + "Viszlat!";
+const std::string nem_szam = "Nem szam. Pelda: 3.5, -2, 1e3\n";
 
 // The Windows build writes CRLF line ends: check that every line has one,
 // then compare as on Linux.
@@ -22,20 +30,28 @@ bool windowsos()
     return sorveg && std::string(sorveg) == "crlf";
 }
 
+// Every line of the Windows build must end in CRLF; the text is then compared
+// as on Linux.
+std::string sorvegek(const std::string& s)
+{
+    if (!windowsos())
+        return s;
+    std::string lf;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+            ++i;
+        else
+            EXPECT_NE(s[i], '\n') << "bare line feed at byte " << i;
+        lf += s[i];
+    }
+    return lf;
+}
+
 futas fut(const std::string& bemenet)
 {
     futas f = futtat(bemenet);
-    if (windowsos()) {
-        std::string lf;
-        for (std::size_t i = 0; i < f.kimenet.size(); ++i) {
-            if (f.kimenet[i] == '\r' && i + 1 < f.kimenet.size() && f.kimenet[i + 1] == '\n')
-                ++i;
-            else
-                EXPECT_NE(f.kimenet[i], '\n') << "bare line feed at byte " << i;
-            lf += f.kimenet[i];
-        }
-        f.kimenet = lf;
-    }
+    f.kimenet = sorvegek(f.kimenet);
+    f.hibak = sorvegek(f.hibak);
     return f;
 }
 
@@ -83,6 +99,7 @@ struct eset {
     const char* nev;
     std::string bemenet;
     std::string kimenet;
+    std::string hibak = "";  // a valid session writes nothing on standard error
 };
 
 void PrintTo(const eset& e, std::ostream* ki)
@@ -101,6 +118,7 @@ TEST_P(Vegpontok, TranscriptAndExitStatus)
 {
     const futas f = fut(GetParam().bemenet);
     EXPECT_EQ(f.kimenet, GetParam().kimenet);
+    EXPECT_EQ(f.hibak, GetParam().hibak);
     EXPECT_EQ(f.allapot, 0);
 }
 
@@ -120,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
     eset{"UnreadableNumbersDropTheirLine", "1\n1\n3,5 9\n1e\ninf\nnan\n0x10\n1e39\n" +
          std::string(256, '1') + "\n-2\n-0\n0\n",
          fomenu + irany + valos + valos + valos + valos + valos + valos + valos + valos +
-         "Add meg a kepzetes reszt: Algebrai: -2.00 + -0.00i\nPolar: 2.00 < -180.00 deg\n\n" + vege},
+         "Add meg a kepzetes reszt: Algebrai: -2.00 + -0.00i\nPolar: 2.00 < -180.00 deg\n\n" + vege,
+         nem_szam + nem_szam + nem_szam + nem_szam + nem_szam + "Tul nagy szam.\n" + nem_szam},
     eset{"EndOfInputAtTheMenu", "", vege},
     eset{"EndOfInputInsideAPrompt", "1\n1\n3\n", fomenu + irany + xy + "Viszlat!"},
     eset{"UnknownSignThenMultiplication", "2\nx\n*\n1\n1\n2\n1\n3\n4\n0\n",
@@ -154,6 +173,185 @@ TEST(Vegpont, CtrlZEndsInputOnWindows)
         GTEST_SKIP() << "Ctrl+Z is an ordinary byte outside Windows";
     const futas f = fut("1\r\n1\r\n3\r\n\x1a\r\n4\r\n");
     EXPECT_EQ(f.kimenet, fomenu + irany + xy + "Viszlat!");
+    EXPECT_EQ(f.allapot, 0);
+}
+
+// Faults of the operating system, on real descriptors.
+
+const std::string atvaltas = fomenu + irany + xy +
+                             "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege;
+
+struct hibas_leiro {
+    const char* nev;
+    std::function<int()> nyit;  // the descriptor handed to the child, or -1 for closed
+    int hiba;                   // what the system reports on it
+};
+
+void PrintTo(const hibas_leiro& h, std::ostream* ki)
+{
+    *ki << h.nev;
+}
+
+int csak_irasra()
+{
+    char nev[] = "/tmp/komplex-csak-iras-XXXXXX";
+    const int fd = mkstemp(nev);
+    unlink(nev);
+    return fd;  // opened for reading and writing: reopen it write-only
+}
+
+// A read error ends the dialogue as the end of input does, but is reported,
+// and it is no success.
+class OlvasasiHiba : public testing::TestWithParam<hibas_leiro> {};
+
+TEST_P(OlvasasiHiba, EndsLikeEndOfInputThenReportsAndFails)
+{
+    const int be = GetParam().nyit();
+    int ki[2];
+    ASSERT_EQ(pipe(ki), 0);
+    const pid_t gyerek = indit(be, ki[1]);
+    close(ki[1]);
+    if (be >= 0)
+        close(be);
+    const std::string kimenet = mind(ki[0]);
+    close(ki[0]);
+    const futas f = bevar(gyerek);
+    EXPECT_EQ(sorvegek(kimenet), vege);
+    const std::string hibak = sorvegek(f.hibak);
+    if (windowsos())  // the C runtime's own words
+        EXPECT_EQ(hibak.rfind("komplex: standard input: ", 0), 0u) << hibak;
+    else
+        EXPECT_EQ(hibak, std::string("komplex: standard input: ") + std::strerror(GetParam().hiba) + "\n");
+    EXPECT_EQ(f.allapot, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bemenet, OlvasasiHiba, testing::Values(
+    hibas_leiro{"Closed", [] { return -1; }, EBADF},
+    hibas_leiro{"Directory", [] { return open("/", O_RDONLY | O_DIRECTORY); }, EISDIR},
+    hibas_leiro{"OpenForWritingOnly", [] { return open("/dev/null", O_WRONLY); }, EBADF}),
+    [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
+
+// A write error stops the program with a report and status 1.
+class IrasiHiba : public testing::TestWithParam<hibas_leiro> {};
+
+TEST_P(IrasiHiba, StopsWithAReport)
+{
+    if (windowsos())
+        GTEST_SKIP() << "Wine's standard output is not the descriptor given";
+    // Ignored, so that a closed pipe is a failed write (the disposition is inherited).
+    const auto sigpipe = std::signal(SIGPIPE, SIG_IGN);
+    const int be = open("/dev/null", O_RDONLY);
+    const int ki = GetParam().nyit();
+    const pid_t gyerek = indit(be, ki);
+    std::signal(SIGPIPE, sigpipe);
+    close(be);
+    if (ki >= 0)
+        close(ki);
+    const futas f = bevar(gyerek);
+    EXPECT_EQ(f.hibak, std::string("komplex: standard output: ") + std::strerror(GetParam().hiba) + "\n");
+    EXPECT_EQ(f.allapot, 1);
+}
+
+int zart_cso()
+{
+    int cso[2];
+    if (pipe(cso) != 0)
+        return -1;
+    close(cso[0]);
+    return cso[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kimenet, IrasiHiba, testing::Values(
+    hibas_leiro{"DevFull", [] { return open("/dev/full", O_WRONLY); }, ENOSPC},
+    hibas_leiro{"Closed", [] { return -1; }, EBADF},
+    hibas_leiro{"PipeWithNoReader", zart_cso, EPIPE}),
+    [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
+
+void irj(int fd, const std::string& s)
+{
+    ASSERT_EQ(write(fd, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+}
+
+// A non-blocking pipe that runs dry is waited on, not taken for an error.
+TEST(Vegpont, NonBlockingInputThatRunsDryIsWaitedFor)
+{
+    if (windowsos())
+        GTEST_SKIP() << "Windows has no non-blocking pipes";
+    int be[2], ki[2];
+    ASSERT_EQ(pipe(be), 0);
+    ASSERT_EQ(pipe(ki), 0);
+    ASSERT_EQ(fcntl(be[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t gyerek = indit(be[0], ki[1]);
+    close(be[0]);
+    close(ki[1]);
+    // A child that died early fails the writes below instead of killing the test.
+    const auto sigpipe = std::signal(SIGPIPE, SIG_IGN);
+
+    irj(be[1], "1\n1\n3\n");
+    // Once this prompt is out, the child has taken all there was and is about
+    // to read again.
+    std::string kimenet;
+    char puffer[4096];
+    while (!kimenet.ends_with("Add meg a kepzetes reszt: ")) {
+        const ssize_t n = read(ki[0], puffer, sizeof puffer);
+        ASSERT_GT(n, 0) << kimenet;
+        kimenet.append(puffer, static_cast<std::size_t>(n));
+    }
+    usleep(200000);  // and has found it dry: its next read would block
+    irj(be[1], "4\n0\n");
+    close(be[1]);
+    kimenet += mind(ki[0]);
+    close(ki[0]);
+    const futas f = bevar(gyerek);
+    std::signal(SIGPIPE, sigpipe);
+    EXPECT_EQ(kimenet, atvaltas);
+    EXPECT_EQ(f.hibak, "");
+    EXPECT_EQ(f.allapot, 0);
+}
+
+// A non-blocking output pipe whose reader is slow loses nothing.
+TEST(Vegpont, NonBlockingOutputReadSlowlyLosesNothing)
+{
+    if (windowsos())
+        GTEST_SKIP() << "Windows has no non-blocking pipes";
+    std::string bemenet, elvart;
+    for (int i = 0; i < 3000; ++i) {
+        bemenet += "1\n1\n3\n4\n";
+        elvart += fomenu + irany + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n";
+    }
+    bemenet += "0\n";
+    elvart += vege;  // some 540 kB: many times what the pipe holds
+
+    char nev[] = "/tmp/komplex-bemenet-XXXXXX";
+    const int be = mkstemp(nev);
+    unlink(nev);
+    irj(be, bemenet);
+    lseek(be, 0, SEEK_SET);
+    int ki[2];
+    ASSERT_EQ(pipe(ki), 0);
+    ASSERT_EQ(fcntl(ki[1], F_SETFL, O_NONBLOCK), 0);
+    const pid_t gyerek = indit(be, ki[1]);
+    close(be);
+    close(ki[1]);
+    std::string kimenet;
+    char puffer[4096];
+    for (ssize_t n; (n = read(ki[0], puffer, sizeof puffer)) > 0;) {
+        kimenet.append(puffer, static_cast<std::size_t>(n));
+        usleep(1000);  // a slow reader: the pipe fills and the writer must wait
+    }
+    close(ki[0]);
+    const futas f = bevar(gyerek);
+    EXPECT_TRUE(kimenet == elvart) << "got " << kimenet.size() << " of " << elvart.size() << " bytes";
+    EXPECT_EQ(f.hibak, "");
+    EXPECT_EQ(f.allapot, 0);
+}
+
+TEST(Vegpont, UnreadableNumbersGetAHintOnStandardErrorOnly)
+{
+    const futas f = fut("1\n1\n3,5\n1e999\n3\n4\n0\n");
+    EXPECT_EQ(f.kimenet, fomenu + irany + valos + valos + valos + "Add meg a kepzetes reszt: " +
+                         "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege);
+    EXPECT_EQ(f.hibak, nem_szam + "Tul nagy szam.\n");
     EXPECT_EQ(f.allapot, 0);
 }
 

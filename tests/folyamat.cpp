@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -23,27 +24,50 @@ std::vector<std::string> parancs()
     return argv;
 }
 
+int ideiglenes()
+{
+    char nev[] = "/tmp/komplex-teszt-XXXXXX";
+    const int fd = mkstemp(nev);
+    if (fd < 0)
+        throw std::runtime_error("mkstemp");
+    unlink(nev);
+    return fd;
+}
+
+// Each child's standard error file, until bevar reads it.
+std::map<pid_t, int> hibafajlok;
+
 }  // namespace
 
-futas futtat(const std::string& bemenet)
+std::string mind(int fd)
 {
-    // A file rather than a pipe for input: the child may stop reading early.
-    char nev[] = "/tmp/komplex-bemenet-XXXXXX";
-    const int be = mkstemp(nev);
-    if (be < 0 || write(be, bemenet.data(), bemenet.size()) != static_cast<ssize_t>(bemenet.size()))
-        throw std::runtime_error("cannot write the input file");
-    lseek(be, 0, SEEK_SET);
-    unlink(nev);
+    std::string s;
+    char puffer[65536];
+    for (ssize_t n; (n = read(fd, puffer, sizeof puffer)) > 0;)
+        s.append(puffer, static_cast<std::size_t>(n));
+    return s;
+}
 
-    int cso[2];
-    if (pipe(cso) != 0)
-        throw std::runtime_error("pipe");
+pid_t indit(int be, int ki)
+{
+    const int hiba = ideiglenes();
     const std::vector<std::string> argv = parancs();
     const pid_t gyerek = fork();
     if (gyerek == 0) {
-        dup2(be, STDIN_FILENO);
-        dup2(cso[1], STDOUT_FILENO);
-        close(cso[0]);
+        // Out of the way of 0 and 1 first, so that either may be closed.
+        const int be2 = be >= 0 ? fcntl(be, F_DUPFD, 3) : -1;
+        const int ki2 = ki >= 0 ? fcntl(ki, F_DUPFD, 3) : -1;
+        if (be2 >= 0)
+            dup2(be2, STDIN_FILENO);
+        else
+            close(STDIN_FILENO);
+        if (ki2 >= 0)
+            dup2(ki2, STDOUT_FILENO);
+        else
+            close(STDOUT_FILENO);
+        dup2(hiba, STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd)
+            close(fd);
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -51,16 +75,42 @@ futas futtat(const std::string& bemenet)
         execv(args[0], args.data());
         _exit(127);
     }
-    close(cso[1]);
-    close(be);
-    futas f{{}, -1};
-    char puffer[65536];
-    for (ssize_t n; (n = read(cso[0], puffer, sizeof puffer)) > 0;)
-        f.kimenet.append(puffer, static_cast<std::size_t>(n));
-    close(cso[0]);
+    hibafajlok[gyerek] = hiba;
+    return gyerek;
+}
+
+futas bevar(pid_t gyerek)
+{
+    futas f{{}, {}, -1};
     int allapot = 0;
     waitpid(gyerek, &allapot, 0);
     if (WIFEXITED(allapot))
         f.allapot = WEXITSTATUS(allapot);
+    const int hiba = hibafajlok.at(gyerek);
+    hibafajlok.erase(gyerek);
+    lseek(hiba, 0, SEEK_SET);
+    f.hibak = mind(hiba);
+    close(hiba);
+    return f;
+}
+
+futas futtat(const std::string& bemenet)
+{
+    // A file rather than a pipe for input: the child may stop reading early.
+    const int be = ideiglenes();
+    if (write(be, bemenet.data(), bemenet.size()) != static_cast<ssize_t>(bemenet.size()))
+        throw std::runtime_error("cannot write the input file");
+    lseek(be, 0, SEEK_SET);
+
+    int cso[2];
+    if (pipe(cso) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t gyerek = indit(be, cso[1]);
+    close(cso[1]);
+    close(be);
+    const std::string kimenet = mind(cso[0]);
+    close(cso[0]);
+    futas f = bevar(gyerek);
+    f.kimenet = kimenet;
     return f;
 }

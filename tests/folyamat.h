@@ -4,10 +4,23 @@
 
 #include <string>
 
+#include <sys/types.h>
+
 struct futas {
     std::string kimenet;  // standard output
+    std::string hibak;    // standard error
     int allapot;          // exit status, or -1 if it did not exit normally
 };
 
 // Standard input is a file holding bemenet; standard output is a pipe.
 futas futtat(const std::string& bemenet);
+
+// Starts the program on the given descriptors (-1: closed) for standard
+// input and output; standard error goes to a file that bevar reads.
+pid_t indit(int be, int ki);
+
+// Waits for the child: its exit status and standard error, no output.
+futas bevar(pid_t gyerek);
+
+// Reads a descriptor to its end.
+std::string mind(int fd);

@@ -8,22 +8,23 @@
 #include <cstdio>
 #include <limits>
 #include <random>
-#include <sstream>
+#include <string>
 
 namespace {
 
 std::string blokk(const komp& szam)
 {
-    std::ostringstream ki;
+    szovegnyelo cel;
+    kimenet ki(cel);
     szam.kiir(ki);
-    return ki.str();
+    ki.urit();
+    return cel.szoveg;
 }
 
 std::string ket_tizedes(float ertek)
 {
-    std::ostringstream ki;
-    ki << ketizedesre(ertek);
-    return ki.str();
+    char szoveg[ketizedes_leghosszabb];
+    return std::string(szoveg, ketizedesre(ertek, szoveg));
 }
 
 struct epites {
@@ -105,7 +106,6 @@ class Muvelet : public testing::TestWithParam<muvelet> {};
 TEST_P(Muvelet, ResultInBothForms)
 {
     const muvelet& m = GetParam();
-    const komp elotte = m.elso;
     komp c;
     switch (m.jel) {
     case '+': c = m.elso + m.masik; break;
@@ -114,7 +114,6 @@ TEST_P(Muvelet, ResultInBothForms)
     default: c = m.elso / m.masik; break;
     }
     EXPECT_EQ(blokk(c), std::string(m.sor1) + "\n" + m.sor2 + "\n\n");
-    EXPECT_EQ(blokk(m.elso), blokk(elotte));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
@@ -129,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
     muvelet{{1, 1, "xy"}, {0, 0, "xy"}, '/', "Algebrai: inf + infi", "Polar: inf < 45.00 deg"},
     // x86's 0/0 is the default NaN, whose sign bit is set.
     muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: -nan + -nani", "Polar: -nan < 0.00 deg"},
-    muvelet{{-1, 0, "rfi"}, {2, 30, "rfi"}, '*', "Algebrai: -1.73 + -1.00i", "Polar: -2.00 < 30.00 deg"}));
+    muvelet{{-1, 0, "rfi"}, {2, 30, "rfi"}, '*', "Algebrai: -1.73 + -1.00i", "Polar: -2.00 < 30.00 deg"},
+    // The two numbers are rounded to float before the constructor sees them:
+    // in double these would end in 17.00 and 09.00.
+    muvelet{{16777216, 0, "xy"}, {1, 0, "xy"}, '+', "Algebrai: 16777216.00 + 0.00i",
+            "Polar: 16777216.00 < 0.00 deg"},
+    muvelet{{4097, 0, "rfi"}, {4097, 0, "rfi"}, '*', "Algebrai: 16785408.00 + 0.00i",
+            "Polar: 16785408.00 < 0.00 deg"}));
 
 TEST(Ketizedes, SpellsNonFiniteValuesTheSameEverywhere)
 {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <sstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,30 +29,44 @@ TEST(Egeszkent, ReadsWholeTokensThatAreIntegers)
 TEST(Szamkent, ReadsWholeTokensThatAreDecimalNumbers)
 {
     const std::vector<std::pair<std::string, float>> jok = {
-        {"3.5e1", 35.0f}, {"3", 3.0f}, {"+3", 3.0f}, {".5", 0.5f}, {"5.", 5.0f},
+        {"3.5e1", 35.0f}, {"3", 3.0f}, {"+3", 3.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"-.5", -0.5f},
         {"-2.25", -2.25f}, {"1E2", 100.0f}, {"1e+2", 100.0f}, {"25e-1", 2.5f},
         {"0.1", 0.1f}, {"3.4028235e38", FLT_MAX}, {"1e-40", 1e-40f}, {"1e-50", 0.0f},
         // Halfway between two floats by a hair: rounding through a double would
         // land on the tie and go down to 1.0.
         {"1.00000005960464477550", 1.00000011920928955078125f}};
-    for (const auto& [token, ertek] : jok)
-        EXPECT_EQ(szamkent(token), ertek) << token;
-    EXPECT_TRUE(std::signbit(*szamkent("-0")));
-    EXPECT_TRUE(std::signbit(*szamkent("-1e-50")));
+    for (const auto& [token, ertek] : jok) {
+        const szamertek szam = szamkent(token);
+        EXPECT_EQ(szam.hiba, szamhiba::nincs) << token;
+        EXPECT_EQ(szam.ertek, ertek) << token;
+    }
+    EXPECT_TRUE(std::signbit(szamkent("-0").ertek));
+    EXPECT_TRUE(std::signbit(szamkent("-1e-50").ertek));
 
     for (const char* token : {"", "+", "-", ".", "-.", "e5", ".e1", "1e", "1e+", "3,5",
-                              "1.2.3", "inf", "-inf", "nan", "infinity", "0x10", "1f",
-                              "1e39", "-3.5e38", "abc", "--1"})
-        EXPECT_EQ(szamkent(token), std::nullopt) << token;
+                              "1.2.3", "inf", "-inf", "+inf", "nan", "-nan", "infinity", "0x10",
+                              "1f", "abc", "--1", "+-1", "-+1", " 1", "1 "})
+        EXPECT_EQ(szamkent(token).hiba, szamhiba::nem_szam) << token;
+    for (const char* token : {"1e39", "-3.5e38", "1e999", "+999999999999999999999999999999999999999"})
+        EXPECT_EQ(szamkent(token).hiba, szamhiba::tul_nagy) << token;
+    EXPECT_EQ(szamkent(std::string(255, '1')).hiba, szamhiba::tul_nagy);
+    EXPECT_EQ(szamkent(std::string(256, '1')).hiba, szamhiba::nem_szam);
 }
 
-// A console over fixed input, writing to a string.
+// A console over fixed input handed out darab bytes a read, writing to strings.
 struct konzolon {
-    std::stringbuf be;
-    std::ostringstream ki;
+    szovegforras be;
+    szovegnyelo ki;
+    szovegnyelo hibak;
     konzol k;
-    explicit konzolon(std::string bemenet)
-        : be(std::move(bemenet)), k(be, ki, konzol::torles::semmi) {}
+    explicit konzolon(std::string bemenet, std::size_t darab = 1 << 16,
+                      konzol::torles mod = konzol::torles::semmi)
+        : be(std::move(bemenet), darab), k(be, ki, hibak, mod) {}
+    std::string kimenet()
+    {
+        k.ki().urit();
+        return ki.szoveg;
+    }
 };
 
 TEST(Konzol, AnswersTypedAheadStayForTheNextReads)
@@ -61,28 +77,42 @@ TEST(Konzol, AnswersTypedAheadStayForTheNextReads)
     EXPECT_EQ(t.k.szam("? "), -3.5f);
     EXPECT_EQ(t.k.szo(), "*");
     EXPECT_EQ(t.k.szo(), "tovabb");
-    EXPECT_EQ(t.ki.str(), "? ");
+    EXPECT_EQ(t.kimenet(), "? ");
     EXPECT_THROW(t.k.szo(), bemenetvege);
+    EXPECT_EQ(t.k.befejez(), 0);
+    EXPECT_EQ(t.hibak.szoveg, "");
 }
 
-TEST(Konzol, UnreadableAnswerDropsItsLineAndAsksAgain)
+TEST(Konzol, UnreadableNumberGetsAHintAndItsLineIsDropped)
 {
-    konzolon t("abc 5 6\n3,5 7\n8 9\n");
-    EXPECT_EQ(t.k.valasztas(), -1);
+    konzolon t("abc 5 6\n3,5 7\n1e39\n8 9\n");
+    EXPECT_EQ(t.k.valasztas(), -1);  // a menu gets no hint
+    EXPECT_EQ(t.hibak.szoveg, "");
     EXPECT_EQ(t.k.szam("Szam: "), 8.0f);  // "3,5 7" dropped with its line
-    EXPECT_EQ(t.ki.str(), "Szam: Szam: ");
+    EXPECT_EQ(t.kimenet(), "Szam: Szam: Szam: ");
+    EXPECT_EQ(t.hibak.szoveg, "Nem szam. Pelda: 3.5, -2, 1e3\nTul nagy szam.\n");
     EXPECT_EQ(t.k.valasztas(), 9);
 }
 
-TEST(Konzol, TokensBeyond255BytesAreUnreadableWhateverTheyHold)
+// Every chunking of the input gives the same answers: tokens and dropped lines
+// may span reads.
+class Darabolva : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(Darabolva, TokensBeyond255BytesAreUnreadableWhateverTheyHold)
 {
     const std::string jegyek255 = std::string(254, '0') + "5";
-    konzolon t(jegyek255 + "\n0" + jegyek255 + " 4\n" + std::string(100000, '+') + " 1\n2\n");
+    konzolon t(jegyek255 + "\n0" + jegyek255 + " 4\n" + std::string(100000, '+') + " 1\n" +
+               std::string(70000, '1') + "\n2 rest of the line\n3\n", GetParam());
     EXPECT_EQ(t.k.valasztas(), 5);
     EXPECT_EQ(t.k.valasztas(), -1);
     EXPECT_EQ(t.k.szo(), "");
-    EXPECT_EQ(t.k.valasztas(), 2);
+    EXPECT_EQ(t.k.szam("? "), 2.0f);
+    EXPECT_EQ(t.hibak.szoveg, "Nem szam. Pelda: 3.5, -2, 1e3\n");
+    EXPECT_EQ(t.k.valasztas(), -1);  // "rest": the line goes
+    EXPECT_EQ(t.k.valasztas(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Darabok, Darabolva, testing::Values(1, 7, 256, 1 << 16));
 
 TEST(Konzol, EndOfInputEndsEveryKindOfRead)
 {
@@ -93,99 +123,149 @@ TEST(Konzol, EndOfInputEndsEveryKindOfRead)
     // An unreadable last answer: the prompt is shown again, then input ends.
     konzolon rossz("1e");
     EXPECT_THROW(rossz.k.szam("? "), bemenetvege);
-    EXPECT_EQ(rossz.ki.str(), "? ? ");
+    EXPECT_EQ(rossz.kimenet(), "? ? ");
     // A last token without a line break still counts.
     konzolon utolso("4");
     EXPECT_EQ(utolso.k.valasztas(), 4);
     EXPECT_THROW(utolso.k.valasztas(), bemenetvege);
+    EXPECT_EQ(utolso.k.befejez(), 0);
 }
 
-TEST(Konzol, BrokenOutputEndsTheDialogueWhateverInputIsLeft)
+// Hands out its bytes, then fails as a broken device would.
+class hibas_forras final : public forras {
+public:
+    std::size_t olvas(char* hova, std::size_t n, int& hiba) override
+    {
+        hiba = 0;
+        if (!elso_)
+            return (hiba = EIO), 0;
+        elso_ = false;
+        const std::string_view s = "1 2\n";
+        return s.copy(hova, std::min(n, s.size()));
+    }
+
+private:
+    bool elso_ = true;
+};
+
+TEST(Konzol, FailedReadEndsInputAndIsReportedAsAFailure)
 {
-    konzolon t("1\n2\n3\n");
-    EXPECT_EQ(t.k.valasztas(), 1);
-    t.ki.setstate(std::ios::badbit);  // as after a write to a closed pipe
-    EXPECT_THROW(t.k.valasztas(), bemenetvege);
+    hibas_forras be;
+    szovegnyelo ki, hibak;
+    konzol k(be, ki, hibak, konzol::torles::semmi);
+    EXPECT_EQ(k.valasztas(), 1);
+    EXPECT_EQ(k.valasztas(), 2);
+    EXPECT_THROW(k.valasztas(), bemenetvege);
+    EXPECT_THROW(k.szo(), bemenetvege);  // never read again
+    k.ir("Viszlat!");
+    EXPECT_EQ(k.befejez(), 1);
+    EXPECT_EQ(ki.szoveg, "Viszlat!");
+    EXPECT_EQ(hibak.szoveg, std::string("komplex: standard input: ") + std::strerror(EIO) + "\n");
+}
+
+// Takes n writes, then fails as a closed pipe does.
+class hibas_nyelo final : public nyelo {
+public:
+    explicit hibas_nyelo(int n) : n_(n) {}
+    int irasok = 0;
+    int ir(const char*, std::size_t) override { return ++irasok > n_ ? EPIPE : 0; }
+
+private:
+    int n_;
+};
+
+TEST(Konzol, FailedWriteStopsReadingAtOnceAndIsReported)
+{
+    szovegforras be("1\n2\n3\n", 2);
+    hibas_nyelo ki(0);
+    szovegnyelo hibak;
+    konzol k(be, ki, hibak, konzol::torles::semmi);
+    k.ir("menu\n");
+    EXPECT_THROW(k.valasztas(), bemenetvege);  // the write before the read fails
+    k.ir("Viszlat!");
+    EXPECT_EQ(k.befejez(), 1);
+    EXPECT_EQ(ki.irasok, 1);  // nothing is written after the failure
+    EXPECT_EQ(hibak.szoveg, std::string("komplex: standard output: ") + std::strerror(EPIPE) + "\n");
 }
 
 TEST(Konzol, ClearWritesTheVt100SequenceInOrderOrNothing)
 {
-    std::stringbuf be;
-    std::ostringstream ki;
-    konzol terminal(be, ki, konzol::torles::vt100);
-    terminal.ir("a");
-    terminal.torol();
-    terminal.ir("b");
-    EXPECT_EQ(ki.str(), "a\x1b[H\x1b[2J" "b");
+    konzolon terminal("", 1, konzol::torles::vt100);
+    terminal.k.ir("a");
+    terminal.k.torol();
+    terminal.k.ir("b");
+    EXPECT_EQ(terminal.kimenet(), "a\x1b[H\x1b[2J" "b");
 
     konzolon cso("");
     cso.k.ir("a");
     cso.k.torol();
-    EXPECT_EQ(cso.ki.str(), "a");
+    EXPECT_EQ(cso.kimenet(), "a");
+}
+
+TEST(Kimenet, CollectsUntilFullAndPassesLongTextsWhole)
+{
+    szovegnyelo cel;
+    kimenet ki(cel);
+    const std::string sor(1000, 'x');
+    for (std::size_t i = 0; i < kimenet::meret / sor.size(); ++i)
+        ki.ir(sor);
+    EXPECT_EQ(cel.szoveg, "");
+    ki.ir(sor);  // does not fit: the full buffer goes first
+    EXPECT_EQ(cel.szoveg.size(), kimenet::meret / sor.size() * sor.size());
+    const std::string hosszu(kimenet::meret + 1, 'y');
+    ki.ir(hosszu);
+    ki.urit();
+    EXPECT_EQ(cel.szoveg.size(), (kimenet::meret / sor.size() + 1) * sor.size() + hosszu.size());
+    EXPECT_EQ(cel.szoveg.back(), 'y');
 }
 
 // Input that arrives a line at a time, as from someone typing: before each line
-// is handed over, it records what had been flushed to the screen.
-class gepelo : public std::streambuf {
+// is handed over, it records what had been written to the screen.
+class gepelo final : public forras {
 public:
-    gepelo(std::vector<std::string> sorok, const std::ostringstream& kepernyo)
+    gepelo(std::vector<std::string> sorok, const szovegnyelo& kepernyo)
         : sorok_(std::move(sorok)), kepernyo_(kepernyo) {}
     std::vector<std::string> lathato;  // the screen each time input was awaited
 
-protected:
-    int_type underflow() override
+    std::size_t olvas(char* hova, std::size_t n, int& hiba) override
     {
-        lathato.push_back(kepernyo_.str());
+        hiba = 0;
+        lathato.push_back(kepernyo_.szoveg);
         if (kovetkezo_ == sorok_.size())
-            return traits_type::eof();
-        std::string& sor = sorok_[kovetkezo_++];
-        setg(sor.data(), sor.data(), sor.data() + sor.size());
-        return traits_type::to_int_type(sor.front());
+            return 0;
+        return sorok_[kovetkezo_++].copy(hova, n);
     }
 
 private:
     std::vector<std::string> sorok_;
     std::size_t kovetkezo_ = 0;
-    const std::ostringstream& kepernyo_;
+    const szovegnyelo& kepernyo_;
 };
 
-// Shows only what has been flushed: its buffer is the ostringstream's, and it
-// is handed over on sync.
-class kepernyo : public std::streambuf {
+class szamlalo final : public nyelo {
 public:
-    std::ostringstream kiirt;
-    std::string varakozo;
-    int szinkronok = 0;
-
-protected:
-    int_type overflow(int_type c) override
+    szovegnyelo kepernyo;
+    int irasok = 0;
+    int ir(const char* honnan, std::size_t n) override
     {
-        if (c != traits_type::eof())
-            varakozo.push_back(traits_type::to_char_type(c));
-        return c;
-    }
-    int sync() override
-    {
-        kiirt << varakozo;
-        varakozo.clear();
-        ++szinkronok;
-        return 0;
+        ++irasok;
+        return kepernyo.ir(honnan, n);
     }
 };
 
-TEST(Konzol, PromptIsVisibleWheneverInputIsAwaitedAndNotFlushedOtherwise)
+TEST(Konzol, PromptIsVisibleWheneverInputIsAwaitedAndNotWrittenOtherwise)
 {
-    kepernyo k;
-    std::ostream ki(&k);
-    gepelo be({"1 2\n", "3\n"}, k.kiirt);
-    konzol c(be, ki, konzol::torles::semmi);
+    szamlalo ki;
+    szovegnyelo hibak;
+    gepelo be({"1 2\n", "3\n"}, ki.kepernyo);
+    konzol c(be, ki, hibak, konzol::torles::semmi);
 
     EXPECT_EQ(c.szam("A: "), 1.0f);
-    EXPECT_EQ(c.szam("B: "), 2.0f);  // typed ahead: no wait, no flush
+    EXPECT_EQ(c.szam("B: "), 2.0f);  // typed ahead: no wait, no write
     EXPECT_EQ(c.szam("C: "), 3.0f);
     EXPECT_THROW(c.valasztas(), bemenetvege);
     EXPECT_EQ(be.lathato, (std::vector<std::string>{"A: ", "A: B: C: ", "A: B: C: "}));
-    EXPECT_EQ(k.szinkronok, 3);
+    EXPECT_EQ(ki.irasok, 2);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The operating system under the console layer: the standard file descriptors
+// and the platform's console. Each platform difference is one small function.
+#pragma once
+
+#include <cstddef>
+
+namespace rendszer {
+
+inline constexpr int bemenet = 0;
+inline constexpr int kimenet = 1;
+inline constexpr int hibakimenet = 2;
+
+// One read of at most n bytes: how many, 0 at end of input. EINTR is retried
+// and EAGAIN waits until the descriptor is readable; any other failure comes
+// back as its error number in hiba.
+std::size_t olvas(int fd, char* hova, std::size_t n, int& hiba);
+
+// Writes all n bytes, completing partial writes, retrying EINTR and waiting on
+// EAGAIN: 0, or the error number of the failure.
+int ir(int fd, const char* honnan, std::size_t n);
+
+// Whether standard output is a terminal or console that a clear should empty.
+bool kepernyo();
+
+// Empties the visible console where that is not done with bytes in the
+// output (Windows); elsewhere nothing.
+void kepernyot_torol();
+
+}  // namespace rendszer
