@@ -109,7 +109,7 @@ public:
     enum class torles {
         semmi,     // output is a pipe or a file: a clear writes nothing
         vt100,     // a terminal: home the cursor and erase the screen
-        rendszer,  // a console cleared by the platform itself
+        rendszer,  // the Windows console: cleared through its API
     };
 
     // hibak takes the hints on unreadable numbers and the failure reports.

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #ifdef _WIN32
 #include <io.h>
@@ -108,13 +107,25 @@ int ir(int fd, const char* honnan, std::size_t n)
 
 bool kepernyo()
 {
-    return true;
+    DWORD mod = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
 }
 
-// The command interpreter's cls.
+// What cls does, in-process: blanks in the current colours over the whole
+// screen buffer, then the cursor to the top left. A clear that fails leaves
+// the old text on the screen and nothing else amiss, so failures are ignored.
 void kepernyot_torol()
 {
-    (void)std::system("cls");
+    const HANDLE ki = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(ki, &info))
+        return;
+    const DWORD cellak = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD bal_felso = {0, 0};
+    DWORD irt = 0;
+    FillConsoleOutputCharacterA(ki, ' ', cellak, bal_felso, &irt);
+    FillConsoleOutputAttribute(ki, info.wAttributes, cellak, bal_felso, &irt);
+    SetConsoleCursorPosition(ki, bal_felso);
 }
 
 #else

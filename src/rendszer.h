@@ -19,11 +19,12 @@ std::size_t olvas(int fd, char* hova, std::size_t n, int& hiba);
 // EAGAIN: 0, or the error number of the failure.
 int ir(int fd, const char* honnan, std::size_t n);
 
-// Whether standard output is a terminal or console that a clear should empty.
+// Whether standard output is a terminal or console that a clear should empty;
+// not a file or a pipe.
 bool kepernyo();
 
-// Empties the visible console where that is not done with bytes in the
-// output (Windows); elsewhere nothing.
+// Empties the visible console in-process and homes the cursor, where that is
+// not done with bytes in the output (Windows' console API); elsewhere nothing.
 void kepernyot_torol();
 
 }  // namespace rendszer
