@@ -16,7 +16,7 @@ constexpr double pi = 3.14159265;
 
 [[noreturn]] void hibas_forma()
 {
-    std::fputs("Wrong input\n", stderr);
+    (void)std::fputs("Wrong input\n", stderr);
     std::exit(1);
 }
 
@@ -27,7 +27,8 @@ char* masol(char* hova, std::string_view szoveg)
 
 }  // namespace
 
-komp::komp(float valos, float kepzetes, std::string xy_or_rfi)
+// The tag is taken by value: that is the constructor's interface.
+komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(performance-unnecessary-value-param)
 {
     if (xy_or_rfi == "xy") {
         re = valos;

@@ -25,7 +25,7 @@ bool ures_lehet(const char* p)
 {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    constexpr std::uint64_t egyek = 0x0101010101010101u;
+    constexpr std::uint64_t egyek = 0x0101010101010101U;
     return ((x - 0x21 * egyek) & ~x & 0x80 * egyek) != 0;
 }
 
@@ -266,7 +266,7 @@ std::optional<int> egeszkent(std::string_view token)
 {
     // sign? digits. from_chars takes the minus itself but not a plus.
     const bool elojel = !token.empty() && (token.front() == '+' || token.front() == '-');
-    if (token.size() == (elojel ? 1u : 0u) || !szamjegy(token[elojel ? 1 : 0]))
+    if (token.size() == (elojel ? 1U : 0U) || !szamjegy(token[elojel ? 1 : 0]))
         return std::nullopt;
     if (token.front() == '+')
         token.remove_prefix(1);

@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
          eredmeny("Algebrai: -2.00 + -2.00i\nPolar: 2.83 < -135.00 deg\n") + vege},
     eset{"DivisionByZeroGoesThrough", "2\n/\n2\n0\n0\n2\n0\n0\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + rfi + "Masik\n" + forma + rfi +
-         // x86's 0/0 is the default NaN, whose sign bit is set.
-         eredmeny("Algebrai: -nan + -nani\nPolar: -nan < 0.00 deg\n") + vege},
+         eredmeny("Algebrai: " + nulla_per_nulla() + " + " + nulla_per_nulla() + "i\nPolar: " +
+                  nulla_per_nulla() + " < 0.00 deg\n") + vege},
     eset{"InvalidFormAsksAgain", "2\n*\n3\nx\n2\n1\n170\n2\n1\n170\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + forma + forma + rfi + "Masik\n" + forma + rfi +
          eredmeny("Algebrai: 0.94 + -0.34i\nPolar: 1.00 < 340.00 deg\n") + vege},
@@ -190,14 +190,6 @@ struct hibas_leiro {
 void PrintTo(const hibas_leiro& h, std::ostream* ki)
 {
     *ki << h.nev;
-}
-
-int csak_irasra()
-{
-    char nev[] = "/tmp/komplex-csak-iras-XXXXXX";
-    const int fd = mkstemp(nev);
-    unlink(nev);
-    return fd;  // opened for reading and writing: reopen it write-only
 }
 
 // A read error ends the dialogue as the end of input does, but is reported,

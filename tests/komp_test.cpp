@@ -1,4 +1,5 @@
 #include "komp.h"
+#include "szovegek.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ TEST(Komp, OtherFormTagsAreAnInternalError)
 struct muvelet {
     komp elso, masik;
     char jel;
-    const char* sor1;
-    const char* sor2;
+    std::string sor1;
+    std::string sor2;
 };
 
 void PrintTo(const muvelet& m, std::ostream* ki)
@@ -113,7 +114,7 @@ TEST_P(Muvelet, ResultInBothForms)
     case '*': c = m.elso * m.masik; break;
     default: c = m.elso / m.masik; break;
     }
-    EXPECT_EQ(blokk(c), std::string(m.sor1) + "\n" + m.sor2 + "\n\n");
+    EXPECT_EQ(blokk(c), m.sor1 + "\n" + m.sor2 + "\n\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
@@ -126,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
     muvelet{{1, 170, "rfi"}, {1, 170, "rfi"}, '*', "Algebrai: 0.94 + -0.34i", "Polar: 1.00 < 340.00 deg"},
     muvelet{{1, 2, "xy"}, {2, 90, "rfi"}, '+', "Algebrai: 1.00 + 4.00i", "Polar: 4.12 < 75.96 deg"},
     muvelet{{1, 1, "xy"}, {0, 0, "xy"}, '/', "Algebrai: inf + infi", "Polar: inf < 45.00 deg"},
-    // x86's 0/0 is the default NaN, whose sign bit is set.
-    muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: -nan + -nani", "Polar: -nan < 0.00 deg"},
+    muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: " + szovegek::nulla_per_nulla() + " + " + szovegek::nulla_per_nulla() + "i",
+            "Polar: " + szovegek::nulla_per_nulla() + " < 0.00 deg"},
     muvelet{{-1, 0, "rfi"}, {2, 30, "rfi"}, '*', "Algebrai: -1.73 + -1.00i", "Polar: -2.00 < 30.00 deg"},
     // The two numbers are rounded to float before the constructor sees them:
     // in double these would end in 17.00 and 09.00.
