@@ -53,7 +53,8 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
 
 void komp::kiir(kimenet& ki) const
 {
-    // Formatted in place: the texts and four fields at their longest.
+    // Formatted in place: room for the texts (31 bytes, rounded up to 40) and
+    // the four fields at their longest.
     char* p = ki.hely(40 + 4 * ketizedes_leghosszabb);
     p = ketizedesre(re, masol(p, "Algebrai: "));
     p = ketizedesre(im, masol(p, " + "));
