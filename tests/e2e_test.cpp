@@ -314,11 +314,7 @@ TEST(Vegpont, NonBlockingOutputReadSlowlyLosesNothing)
     bemenet += "0\n";
     elvart += vege;  // some 540 kB: many times what the pipe holds
 
-    char nev[] = "/tmp/komplex-bemenet-XXXXXX";
-    const int be = mkstemp(nev);
-    unlink(nev);
-    irj(be, bemenet);
-    lseek(be, 0, SEEK_SET);
+    const int be = bemenetfajl(bemenet);
     int ki[2];
     ASSERT_EQ(pipe(ki), 0);
     ASSERT_EQ(fcntl(ki[1], F_SETFL, O_NONBLOCK), 0);

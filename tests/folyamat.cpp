@@ -94,13 +94,19 @@ futas bevar(pid_t gyerek)
     return f;
 }
 
-futas futtat(const std::string& bemenet)
+int bemenetfajl(const std::string& bemenet)
 {
-    // A file rather than a pipe for input: the child may stop reading early.
     const int be = ideiglenes();
     if (write(be, bemenet.data(), bemenet.size()) != static_cast<ssize_t>(bemenet.size()))
         throw std::runtime_error("cannot write the input file");
     lseek(be, 0, SEEK_SET);
+    return be;
+}
+
+futas futtat(const std::string& bemenet)
+{
+    // A file rather than a pipe for input: the child may stop reading early.
+    const int be = bemenetfajl(bemenet);
 
     int cso[2];
     if (pipe(cso) != 0)

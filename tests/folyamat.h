@@ -22,5 +22,8 @@ pid_t indit(int be, int ki);
 // Waits for the child: its exit status and standard error, no output.
 futas bevar(pid_t gyerek);
 
+// An unnamed file holding bemenet, open for reading from its start.
+int bemenetfajl(const std::string& bemenet);
+
 // Reads a descriptor to its end.
 std::string mind(int fd);
