@@ -91,8 +91,10 @@ komp komp::operator/(const komp& komp2) const
 
 char* ketizedesre(float ertek, char* hova)
 {
+    // The sign of a NaN is the CPU's whim (0/0 gives -nan on x86, nan on
+    // ARM): every NaN is spelled as x86 and the Windows console spell it.
     if (std::isnan(ertek))
-        return masol(hova, std::signbit(ertek) ? "-nan" : "nan");
+        return masol(hova, "-nan");
     if (std::isinf(ertek))
         return masol(hova, ertek < 0 ? "-inf" : "inf");
     // Exact, like "%.2f": the widened value rounded once to two decimals.

@@ -29,7 +29,8 @@ struct komp {
 };
 
 // One field as "%.2f" prints it widened to double, written at hova; returns
-// the end. inf, -inf, nan and -nan are spelled the same on every platform.
+// the end. inf, -inf and -nan (for every NaN) are spelled the same on every
+// platform.
 // The longest, -FLT_MAX, takes a sign, 39 digits, a point and two decimals.
 inline constexpr std::size_t ketizedes_leghosszabb = 43;
 char* ketizedesre(float ertek, char* hova);

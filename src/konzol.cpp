@@ -79,7 +79,7 @@ void kimenet::ir(std::string_view szoveg)
             return;
         }
     }
-    szoveg.copy(puffer_ + hossz_, szoveg.size());
+    szoveg.copy(puffer_.get() + hossz_, szoveg.size());
     hossz_ += szoveg.size();
 }
 
@@ -87,13 +87,13 @@ char* kimenet::hely(std::size_t n)
 {
     if (n > meret - hossz_)
         urit();
-    return puffer_ + hossz_;
+    return puffer_.get() + hossz_;
 }
 
 void kimenet::urit()
 {
     if (hossz_ > 0 && hiba_ == 0)
-        hiba_ = cel_.ir(puffer_, hossz_);
+        hiba_ = cel_.ir(puffer_.get(), hossz_);
     hossz_ = 0;
 }
 
@@ -109,7 +109,8 @@ konzol::torles torlesmod()
 }
 
 konzol::konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod)
-    : be_(be), ki_(ki), hibak_(hibak), mod_(mod)
+    : be_(be), ki_(ki), hibak_(hibak), mod_(mod),
+      puffer_(std::make_unique_for_overwrite<char[]>(bemeret))
 {
 }
 
@@ -137,9 +138,9 @@ bool konzol::tolt()
     if (vege_ || ki_.hiba() != 0)
         return false;
     int hiba = 0;
-    const std::size_t n = be_.olvas(puffer_, sizeof puffer_, hiba);
-    p_ = puffer_;
-    v_ = puffer_ + n;
+    const std::size_t n = be_.olvas(puffer_.get(), bemeret, hiba);
+    p_ = puffer_.get();
+    v_ = p_ + n;
     if (const char* jel = vegjel(p_, v_)) {
         v_ = jel;
         vege_ = true;
@@ -248,7 +249,7 @@ void konzol::tipp(szamhiba hiba)
 void konzol::jelent(std::string_view mi, int hiba)
 {
     std::string sor = "komplex: ";
-    sor.append(mi).append(": ").append(std::strerror(hiba)).append("\n");
+    sor.append(mi).append(": ").append(rendszer::hibaszoveg(hiba)).append("\n");
     (void)hibak_.ir(sor.data(), sor.size());  // the exit status still tells
 }
 

@@ -7,6 +7,7 @@
 #include "rendszer.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,13 @@ public:
     {
         return rendszer::olvas(fd_, hova, n, hiba);
     }
-    int ir(const char* honnan, std::size_t n) override { return rendszer::ir(fd_, honnan, n); }
+    int ir(const char* honnan, std::size_t n) override
+    {
+        // Standard error is only hints and reports: a reader that has gone
+        // must not end the session there.
+        return fd_ == rendszer::hibakimenet ? rendszer::ir_jelzes_nelkul(fd_, honnan, n)
+                                            : rendszer::ir(fd_, honnan, n);
+    }
 
 private:
     int fd_;
@@ -73,9 +80,10 @@ public:
 
 // Standard output's buffer. It is written when full, when a read may wait and
 // at exit. After a failed write it keeps the error and drops all that follows.
+// The buffer is on the heap: the program runs on a small stack.
 class kimenet {
 public:
-    explicit kimenet(nyelo& cel) : cel_(cel) {}
+    explicit kimenet(nyelo& cel) : cel_(cel), puffer_(std::make_unique_for_overwrite<char[]>(meret)) {}
     kimenet(const kimenet&) = delete;
     kimenet& operator=(const kimenet&) = delete;
 
@@ -83,7 +91,7 @@ public:
     // Room for n bytes (at most meret) to be formatted in place and then
     // committed with kesz.
     char* hely(std::size_t n);
-    void kesz(const char* vege) { hossz_ = static_cast<std::size_t>(vege - puffer_); }
+    void kesz(const char* vege) { hossz_ = static_cast<std::size_t>(vege - puffer_.get()); }
     void urit();
     int hiba() const { return hiba_; }
 
@@ -93,7 +101,7 @@ private:
     nyelo& cel_;
     std::size_t hossz_ = 0;
     int hiba_ = 0;
-    char puffer_[meret];
+    std::unique_ptr<char[]> puffer_;
 };
 
 // Why a token is not a number.
@@ -156,7 +164,8 @@ private:
     int olvasasi_hiba_ = 0;
     bool sorvegen_ = true;     // the last token taken ended its line
     char token_[leghosszabb + 1];
-    char puffer_[1 << 16];
+    static constexpr std::size_t bemeret = 1 << 16;
+    std::unique_ptr<char[]> puffer_;  // on the heap, like the output's
 };
 
 // How this platform's standard output is cleared.

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
+#include <ctime>
 #include <poll.h>
 #include <unistd.h>
 #endif
@@ -17,16 +20,40 @@ namespace {
 
 #ifdef _WIN32
 
+// The C runtime's errno folds most of the system's errors into EINVAL, so a
+// failure is kept as the system's own error code: the C runtime's record of
+// it, or the nearest code to its errno where no system call failed.
+int rendszerhiba()
+{
+    if (_doserrno != 0)
+        return static_cast<int>(_doserrno);
+    switch (errno) {
+    case EBADF: return ERROR_INVALID_HANDLE;
+    case ENOSPC: return ERROR_DISK_FULL;
+    case EPIPE: return ERROR_BROKEN_PIPE;
+    case EACCES: return ERROR_ACCESS_DENIED;
+    default: return ERROR_INVALID_PARAMETER;
+    }
+}
+
 // The C runtime's calls keep its text mode: CRLF in, CRLF out. They never
-// report EAGAIN.
+// report EAGAIN or EINTR, so the error number they leave is the system's.
 long rendszerolvas(int fd, char* hova, std::size_t n)
 {
-    return _read(fd, hova, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
+    _doserrno = 0;
+    const long k = _read(fd, hova, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
+    if (k < 0)
+        errno = rendszerhiba();
+    return k;
 }
 
 long rendszerir(int fd, const char* honnan, std::size_t n)
 {
-    return _write(fd, honnan, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
+    _doserrno = 0;
+    const long k = _write(fd, honnan, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
+    if (k < 0)
+        errno = rendszerhiba();
+    return k;
 }
 
 int var(int, bool)
@@ -62,7 +89,12 @@ int var(int fd, bool irasra)
 
 bool ujra(int hiba)
 {
+#ifdef _WIN32
+    (void)hiba;  // a system error code, never a cause to try again
+    return false;
+#else
     return hiba == EINTR || hiba == EAGAIN || hiba == EWOULDBLOCK;
+#endif
 }
 
 }  // namespace
@@ -105,6 +137,30 @@ int ir(int fd, const char* honnan, std::size_t n)
 
 #ifdef _WIN32
 
+int ir_jelzes_nelkul(int fd, const char* honnan, std::size_t n)
+{
+    return ir(fd, honnan, n);  // Windows has no SIGPIPE
+}
+
+// Windows' own English words for the errors a standard handle meets. They are
+// spelled here, not asked of the system, whose words follow its language and
+// code page and may not show in the console.
+std::string hibaszoveg(int hiba)
+{
+    switch (hiba) {
+    case ERROR_INVALID_FUNCTION: return "Incorrect function.";
+    case ERROR_ACCESS_DENIED: return "Access is denied.";
+    case ERROR_INVALID_HANDLE: return "The handle is invalid.";
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL: return "There is not enough space on the disk.";
+    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
+    case ERROR_BROKEN_PIPE: return "The pipe has been ended.";
+    case ERROR_NO_DATA: return "The pipe is being closed.";
+    case ERROR_PIPE_NOT_CONNECTED: return "No process is on the other end of the pipe.";
+    default: return "Windows error " + std::to_string(hiba) + ".";
+    }
+}
+
 bool kepernyo()
 {
     DWORD mod = 0;
@@ -129,6 +185,33 @@ void kepernyot_torol()
 }
 
 #else
+
+// SIGPIPE is held back during the write; the one that the write raised is
+// then taken, unless one was already waiting before.
+int ir_jelzes_nelkul(int fd, const char* honnan, std::size_t n)
+{
+    sigset_t pipe_jel;
+    sigset_t regi;
+    sigset_t fuggo;
+    sigemptyset(&pipe_jel);
+    sigaddset(&pipe_jel, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &pipe_jel, &regi);
+    sigpending(&fuggo);
+    const bool mar_fuggott = sigismember(&fuggo, SIGPIPE) == 1;
+    const int hiba = ir(fd, honnan, n);
+    if (hiba == EPIPE && !mar_fuggott) {
+        const timespec nulla{0, 0};
+        while (sigtimedwait(&pipe_jel, nullptr, &nulla) < 0 && errno == EINTR) {
+        }
+    }
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
+    return hiba;
+}
+
+std::string hibaszoveg(int hiba)
+{
+    return std::strerror(hiba);
+}
 
 bool kepernyo()
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace rendszer {
 
@@ -18,6 +19,15 @@ std::size_t olvas(int fd, char* hova, std::size_t n, int& hiba);
 // Writes all n bytes, completing partial writes, retrying EINTR and waiting on
 // EAGAIN: 0, or the error number of the failure.
 int ir(int fd, const char* honnan, std::size_t n);
+
+// Like ir, but a reader that has gone never raises SIGPIPE: the failure is
+// returned like any other. For standard error, which only carries hints and
+// reports.
+int ir_jelzes_nelkul(int fd, const char* honnan, std::size_t n);
+
+// What an error number from olvas or ir means, in plain ASCII: the C
+// library's words on Unix, the system's own on Windows.
+std::string hibaszoveg(int hiba);
 
 // Whether standard output is a terminal or console that a clear should empty;
 // not a file or a pipe.

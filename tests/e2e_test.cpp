@@ -55,46 +55,6 @@ futas fut(const std::string& bemenet)
     return f;
 }
 
-TEST(Vegpont, ConversionAsTheUserSeesIt)
-{
-    const futas f = fut("1\n1\n3\n4\n0\n");
-    EXPECT_EQ(f.kimenet,
-              "(0) Kilepes\n"
-              "(1) Atvaltas\n"
-              "(2) Muveletek\n"
-              "(1) Algebrai -> Polar\n"
-              "(2) Polar -> Algebrai\n"
-              "Add meg a valos reszt: Add meg a kepzetes reszt: Algebrai: 3.00 + 4.00i\n"
-              "Polar: 5.00 < 53.13 deg\n"
-              "\n"
-              "(0) Kilepes\n"
-              "(1) Atvaltas\n"
-              "(2) Muveletek\n"
-              "Viszlat!");
-    EXPECT_EQ(f.allapot, 0);
-}
-
-TEST(Vegpont, AdditionWithOneOperandInEachForm)
-{
-    const futas f = fut("2\n+\n1\n1\n2\n2\n2\n90\n0\n");
-    EXPECT_EQ(f.kimenet,
-              "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n"
-              "(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n"
-              "Egyik:\n"
-              "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n"
-              "Add meg a valos reszt: Add meg a kepzetes reszt: "
-              "Masik\n"
-              "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n"
-              "Add meg a sugarat: Add meg a bezart szoget: "
-              "Eredmeny:\n"
-              "Algebrai: 1.00 + 4.00i\n"
-              "Polar: 4.12 < 75.96 deg\n"
-              "\n"
-              "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n"
-              "Viszlat!");
-    EXPECT_EQ(f.allapot, 0);
-}
-
 struct eset {
     const char* nev;
     std::string bemenet;
@@ -123,6 +83,34 @@ TEST_P(Vegpontok, TranscriptAndExitStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
+    eset{"ConversionAsTheUserSeesIt", "1\n1\n3\n4\n0\n",
+         "(0) Kilepes\n"
+         "(1) Atvaltas\n"
+         "(2) Muveletek\n"
+         "(1) Algebrai -> Polar\n"
+         "(2) Polar -> Algebrai\n"
+         "Add meg a valos reszt: Add meg a kepzetes reszt: Algebrai: 3.00 + 4.00i\n"
+         "Polar: 5.00 < 53.13 deg\n"
+         "\n"
+         "(0) Kilepes\n"
+         "(1) Atvaltas\n"
+         "(2) Muveletek\n"
+         "Viszlat!"},
+    eset{"AdditionWithOneOperandInEachForm", "2\n+\n1\n1\n2\n2\n2\n90\n0\n",
+         "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n"
+         "(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n"
+         "Egyik:\n"
+         "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n"
+         "Add meg a valos reszt: Add meg a kepzetes reszt: "
+         "Masik\n"
+         "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n"
+         "Add meg a sugarat: Add meg a bezart szoget: "
+         "Eredmeny:\n"
+         "Algebrai: 1.00 + 4.00i\n"
+         "Polar: 4.12 < 75.96 deg\n"
+         "\n"
+         "(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n"
+         "Viszlat!"},
     eset{"LeaveAtOnce", "0\n", vege},
     eset{"InvalidChoices", "7\n-1\n0\n", fomenu + fomenu + vege},
     eset{"InvalidDirectionThenPolar", "1\n3\n2\n2\n90\n0\n",
@@ -140,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
          fomenu + irany + valos + valos + valos + valos + valos + valos + valos + valos +
          "Add meg a kepzetes reszt: Algebrai: -2.00 + -0.00i\nPolar: 2.00 < -180.00 deg\n\n" + vege,
          nem_szam + nem_szam + nem_szam + nem_szam + nem_szam + "Tul nagy szam.\n" + nem_szam},
+    eset{"UnreadableNumbersGetAHintOnStandardErrorOnly", "1\n1\n3,5\n1e999\n3\n4\n0\n",
+         fomenu + irany + valos + valos + valos + "Add meg a kepzetes reszt: " +
+         "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege,
+         nem_szam + "Tul nagy szam.\n"},
     eset{"EndOfInputAtTheMenu", "", vege},
     eset{"EndOfInputInsideAPrompt", "1\n1\n3\n", fomenu + irany + xy + "Viszlat!"},
     eset{"UnknownSignThenMultiplication", "2\nx\n*\n1\n1\n2\n1\n3\n4\n0\n",
@@ -148,13 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
     eset{"SignWithTypedAheadOperand", "2\n+ 1 3 4\n1\n1\n1\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + xy + "Masik\n" + forma + xy +
          eredmeny("Algebrai: 4.00 + 5.00i\nPolar: 6.40 < 51.34 deg\n") + vege},
+    eset{"SignsMatchWholeWords", "2\n+5\n++\n-\n1\n1\n2\n1\n3\n4\n0\n",
+         fomenu + muvmenu + muvmenu + muvmenu + "Egyik:\n" + forma + xy + "Masik\n" + forma + xy +
+         eredmeny("Algebrai: -2.00 + -2.00i\nPolar: 2.83 < -135.00 deg\n") + vege},
     eset{"FirstOperandIsTheLeftOne", "2\n-\n1\n1\n2\n1\n3\n4\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + xy + "Masik\n" + forma + xy +
          eredmeny("Algebrai: -2.00 + -2.00i\nPolar: 2.83 < -135.00 deg\n") + vege},
     eset{"DivisionByZeroGoesThrough", "2\n/\n2\n0\n0\n2\n0\n0\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + rfi + "Masik\n" + forma + rfi +
-         eredmeny("Algebrai: " + nulla_per_nulla() + " + " + nulla_per_nulla() + "i\nPolar: " +
-                  nulla_per_nulla() + " < 0.00 deg\n") + vege},
+         eredmeny("Algebrai: -nan + -nani\nPolar: -nan < 0.00 deg\n") + vege},
     eset{"InvalidFormAsksAgain", "2\n*\n3\nx\n2\n1\n170\n2\n1\n170\n0\n",
          fomenu + muvmenu + "Egyik:\n" + forma + forma + forma + rfi + "Masik\n" + forma + rfi +
          eredmeny("Algebrai: 0.94 + -0.34i\nPolar: 1.00 < 340.00 deg\n") + vege},
@@ -185,7 +179,14 @@ struct hibas_leiro {
     const char* nev;
     std::function<int()> nyit;  // the descriptor handed to the child, or -1 for closed
     int hiba;                   // what the system reports on it
+    const char* windows;        // and Windows' words for it, under Wine
 };
+
+// The report komplex gives on a failed descriptor.
+std::string jelentes(const char* mi, const hibas_leiro& h)
+{
+    return std::string("komplex: ") + mi + ": " + (windowsos() ? h.windows : std::strerror(h.hiba)) + "\n";
+}
 
 void PrintTo(const hibas_leiro& h, std::ostream* ki)
 {
@@ -209,18 +210,16 @@ TEST_P(OlvasasiHiba, EndsLikeEndOfInputThenReportsAndFails)
     close(ki[0]);
     const futas f = bevar(gyerek);
     EXPECT_EQ(sorvegek(kimenet), vege);
-    const std::string hibak = sorvegek(f.hibak);
-    if (windowsos())  // the C runtime's own words
-        EXPECT_EQ(hibak.rfind("komplex: standard input: ", 0), 0u) << hibak;
-    else
-        EXPECT_EQ(hibak, std::string("komplex: standard input: ") + std::strerror(GetParam().hiba) + "\n");
+    EXPECT_EQ(sorvegek(f.hibak), jelentes("standard input", GetParam()));
     EXPECT_EQ(f.allapot, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bemenet, OlvasasiHiba, testing::Values(
-    hibas_leiro{"Closed", [] { return -1; }, EBADF},
-    hibas_leiro{"Directory", [] { return open("/", O_RDONLY | O_DIRECTORY); }, EISDIR},
-    hibas_leiro{"OpenForWritingOnly", [] { return open("/dev/null", O_WRONLY); }, EBADF}),
+    hibas_leiro{"Closed", [] { return -1; }, EBADF, "Incorrect function."},
+    hibas_leiro{"Directory", [] { return open("/", O_RDONLY | O_DIRECTORY); }, EISDIR,
+                "Incorrect function."},
+    hibas_leiro{"OpenForWritingOnly", [] { return open("/dev/null", O_WRONLY); }, EBADF,
+                "The handle is invalid."}),
     [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
 
 // A write error stops the program with a report and status 1.
@@ -228,8 +227,6 @@ class IrasiHiba : public testing::TestWithParam<hibas_leiro> {};
 
 TEST_P(IrasiHiba, StopsWithAReport)
 {
-    if (windowsos())
-        GTEST_SKIP() << "Wine's standard output is not the descriptor given";
     // Ignored, so that a closed pipe is a failed write (the disposition is inherited).
     const auto sigpipe = std::signal(SIGPIPE, SIG_IGN);
     const int be = open("/dev/null", O_RDONLY);
@@ -240,7 +237,7 @@ TEST_P(IrasiHiba, StopsWithAReport)
     if (ki >= 0)
         close(ki);
     const futas f = bevar(gyerek);
-    EXPECT_EQ(f.hibak, std::string("komplex: standard output: ") + std::strerror(GetParam().hiba) + "\n");
+    EXPECT_EQ(sorvegek(f.hibak), jelentes("standard output", GetParam()));
     EXPECT_EQ(f.allapot, 1);
 }
 
@@ -254,9 +251,10 @@ int zart_cso()
 }
 
 INSTANTIATE_TEST_SUITE_P(Kimenet, IrasiHiba, testing::Values(
-    hibas_leiro{"DevFull", [] { return open("/dev/full", O_WRONLY); }, ENOSPC},
-    hibas_leiro{"Closed", [] { return -1; }, EBADF},
-    hibas_leiro{"PipeWithNoReader", zart_cso, EPIPE}),
+    hibas_leiro{"DevFull", [] { return open("/dev/full", O_WRONLY); }, ENOSPC,
+                "There is not enough space on the disk."},
+    hibas_leiro{"Closed", [] { return -1; }, EBADF, "Incorrect function."},
+    hibas_leiro{"PipeWithNoReader", zart_cso, EPIPE, "No process is on the other end of the pipe."}),
     [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
 
 void irj(int fd, const std::string& s)
@@ -334,12 +332,63 @@ TEST(Vegpont, NonBlockingOutputReadSlowlyLosesNothing)
     EXPECT_EQ(f.allapot, 0);
 }
 
-TEST(Vegpont, UnreadableNumbersGetAHintOnStandardErrorOnly)
+// Standard error whose reader has gone, SIGPIPE at its default: a hint or a
+// report that cannot be written changes neither the output nor the status.
+struct hibakimenet_nelkul {
+    const char* nev;
+    std::function<int()> be;
+    std::string kimenet;
+    int allapot;
+};
+
+void PrintTo(const hibakimenet_nelkul& g, std::ostream* ki)
 {
-    const futas f = fut("1\n1\n3,5\n1e999\n3\n4\n0\n");
-    EXPECT_EQ(f.kimenet, fomenu + irany + valos + valos + valos + "Add meg a kepzetes reszt: " +
-                         "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege);
-    EXPECT_EQ(f.hibak, nem_szam + "Tul nagy szam.\n");
+    *ki << g.nev;
+}
+
+class ElveszettHibakimenet : public testing::TestWithParam<hibakimenet_nelkul> {};
+
+TEST_P(ElveszettHibakimenet, ChangesNeitherOutputNorStatus)
+{
+    const int be = GetParam().be();
+    int ki[2];
+    ASSERT_EQ(pipe(ki), 0);
+    const int hibak = zart_cso();
+    const pid_t gyerek = indit(be, ki[1], hibak);
+    close(ki[1]);
+    close(hibak);
+    if (be >= 0)
+        close(be);
+    const std::string kimenet = mind(ki[0]);
+    close(ki[0]);
+    const futas f = bevar(gyerek);
+    EXPECT_EQ(sorvegek(kimenet), GetParam().kimenet);
+    EXPECT_EQ(f.allapot, GetParam().allapot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hibakimenet, ElveszettHibakimenet, testing::Values(
+    hibakimenet_nelkul{"Hint", [] { return bemenetfajl("1\n1\nx\n3\n4\n0\n"); },
+                       fomenu + irany + valos + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege,
+                       0},
+    hibakimenet_nelkul{"Report", [] { return open("/", O_RDONLY | O_DIRECTORY); }, vege, 1}),
+    [](const testing::TestParamInfo<hibakimenet_nelkul>& info) { return std::string(info.param.nev); });
+
+// The buffers are not on the stack: a whole session fits in 16 KiB of it, as
+// for cat or sort.
+TEST(Vegpont, RunsOnASmallStack)
+{
+    if (betoltovel())
+        GTEST_SKIP() << "a loader sets the stack of its own";
+    const int be = bemenetfajl("1\n1\n3\n4\n0\n");
+    int ki[2];
+    ASSERT_EQ(pipe(ki), 0);
+    const pid_t gyerek = indit(be, ki[1], hibafajlba, 16 * 1024);
+    close(ki[1]);
+    close(be);
+    const std::string kimenet = mind(ki[0]);
+    close(ki[0]);
+    const futas f = bevar(gyerek);
+    EXPECT_EQ(kimenet, atvaltas);
     EXPECT_EQ(f.allapot, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,8 @@ namespace {
 std::vector<std::string> parancs()
 {
     std::vector<std::string> argv;
-    if (const char* indito = std::getenv("KOMPLEX_INDITO"); indito && *indito)
-        argv.emplace_back(indito);
+    if (betoltovel())
+        argv.emplace_back(std::getenv("KOMPLEX_INDITO"));
     const char* program = std::getenv("KOMPLEX_PROGRAM");
     if (!program)
         throw std::runtime_error("KOMPLEX_PROGRAM is not set");
@@ -39,6 +40,12 @@ std::map<pid_t, int> hibafajlok;
 
 }  // namespace
 
+bool betoltovel()
+{
+    const char* indito = std::getenv("KOMPLEX_INDITO");
+    return indito && *indito;
+}
+
 std::string mind(int fd)
 {
     std::string s;
@@ -48,15 +55,16 @@ std::string mind(int fd)
     return s;
 }
 
-pid_t indit(int be, int ki)
+pid_t indit(int be, int ki, int hibak, long verem)
 {
-    const int hiba = ideiglenes();
+    const int hiba = hibak == hibafajlba ? ideiglenes() : -1;
     const std::vector<std::string> argv = parancs();
     const pid_t gyerek = fork();
     if (gyerek == 0) {
-        // Out of the way of 0 and 1 first, so that either may be closed.
+        // Out of the way of 0, 1 and 2 first, so that any may be closed.
         const int be2 = be >= 0 ? fcntl(be, F_DUPFD, 3) : -1;
         const int ki2 = ki >= 0 ? fcntl(ki, F_DUPFD, 3) : -1;
+        const int hiba2 = hiba >= 0 ? hiba : hibak >= 0 ? fcntl(hibak, F_DUPFD, 3) : -1;
         if (be2 >= 0)
             dup2(be2, STDIN_FILENO);
         else
@@ -65,7 +73,15 @@ pid_t indit(int be, int ki)
             dup2(ki2, STDOUT_FILENO);
         else
             close(STDOUT_FILENO);
-        dup2(hiba, STDERR_FILENO);
+        if (hiba2 >= 0)
+            dup2(hiba2, STDERR_FILENO);
+        else
+            close(STDERR_FILENO);
+        if (verem > 0) {
+            const rlimit korlat{static_cast<rlim_t>(verem), static_cast<rlim_t>(verem)};
+            if (setrlimit(RLIMIT_STACK, &korlat) != 0)
+                _exit(126);
+        }
         for (int fd = 3; fd < 256; ++fd)
             close(fd);
         std::vector<char*> args;
@@ -88,6 +104,8 @@ futas bevar(pid_t gyerek)
         f.allapot = WEXITSTATUS(allapot);
     const int hiba = hibafajlok.at(gyerek);
     hibafajlok.erase(gyerek);
+    if (hiba < 0)
+        return f;
     lseek(hiba, 0, SEEK_SET);
     f.hibak = mind(hiba);
     close(hiba);

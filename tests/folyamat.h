@@ -15,11 +15,19 @@ struct futas {
 // Standard input is a file holding bemenet; standard output is a pipe.
 futas futtat(const std::string& bemenet);
 
-// Starts the program on the given descriptors (-1: closed) for standard
-// input and output; standard error goes to a file that bevar reads.
-pid_t indit(int be, int ki);
+// Standard error to a file that bevar reads.
+inline constexpr int hibafajlba = -2;
 
-// Waits for the child: its exit status and standard error, no output.
+// Starts the program on the given descriptors (-1: closed) for standard
+// input, output and error, with at most verem bytes of stack when that is not 0.
+pid_t indit(int be, int ki, int hibak = hibafajlba, long verem = 0);
+
+// Whether the program runs under a loader (an emulator, Wine), whose process
+// limits are its own.
+bool betoltovel();
+
+// Waits for the child: its exit status and, if it went to a file, standard
+// error; no output.
 futas bevar(pid_t gyerek);
 
 // An unnamed file holding bemenet, open for reading from its start.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -127,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
     muvelet{{1, 170, "rfi"}, {1, 170, "rfi"}, '*', "Algebrai: 0.94 + -0.34i", "Polar: 1.00 < 340.00 deg"},
     muvelet{{1, 2, "xy"}, {2, 90, "rfi"}, '+', "Algebrai: 1.00 + 4.00i", "Polar: 4.12 < 75.96 deg"},
     muvelet{{1, 1, "xy"}, {0, 0, "xy"}, '/', "Algebrai: inf + infi", "Polar: inf < 45.00 deg"},
-    muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: " + szovegek::nulla_per_nulla() + " + " + szovegek::nulla_per_nulla() + "i",
-            "Polar: " + szovegek::nulla_per_nulla() + " < 0.00 deg"},
+    muvelet{{0, 0, "xy"}, {0, 0, "xy"}, '/', "Algebrai: -nan + -nani", "Polar: -nan < 0.00 deg"},
     muvelet{{-1, 0, "rfi"}, {2, 30, "rfi"}, '*', "Algebrai: -1.73 + -1.00i", "Polar: -2.00 < 30.00 deg"},
     // The two numbers are rounded to float before the constructor sees them:
     // in double these would end in 17.00 and 09.00.
@@ -137,13 +137,46 @@ INSTANTIATE_TEST_SUITE_P(Table, Muvelet, testing::Values(
     muvelet{{4097, 0, "rfi"}, {4097, 0, "rfi"}, '*', "Algebrai: 16785408.00 + 0.00i",
             "Polar: 16785408.00 < 0.00 deg"}));
 
+// Refuses a write larger than the output buffer: one can only come from a
+// buffer that was written past its end.
+class merethatar final : public nyelo {
+public:
+    szovegnyelo cel;
+    int ir(const char* honnan, std::size_t n) override
+    {
+        EXPECT_LE(n, kimenet::meret);
+        return cel.ir(honnan, n);
+    }
+};
+
+TEST(Komp, ResultBlocksAtTheirLongestFillTheOutputBufferWithoutOverrunningIt)
+{
+    komp leghosszabb;
+    leghosszabb.re = leghosszabb.im = leghosszabb.r = leghosszabb.fi = -FLT_MAX;
+    const std::string szam = "-340282346638528859811704183484516925440.00";
+    const std::string blokk = "Algebrai: " + szam + " + " + szam + "i\nPolar: " + szam + " < " + szam + " deg\n\n";
+    merethatar cel;
+    {
+        kimenet ki(cel);
+        for (int i = 0; i < 400; ++i)  // past a full buffer, whatever the block's length
+            leghosszabb.kiir(ki);
+        ki.urit();
+    }
+    std::string elvart;
+    for (int i = 0; i < 400; ++i)
+        elvart += blokk;
+    EXPECT_TRUE(cel.cel.szoveg == elvart);
+}
+
 TEST(Ketizedes, SpellsNonFiniteValuesTheSameEverywhere)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(ket_tizedes(inf), "inf");
     EXPECT_EQ(ket_tizedes(-inf), "-inf");
-    EXPECT_EQ(ket_tizedes(nan), "nan");
+    // Every NaN, whatever its sign bit, is spelled as x86 and the Windows
+    // console spell the NaN that 0/0 gives.
+    EXPECT_EQ(ket_tizedes(nan), "-nan");
     EXPECT_EQ(ket_tizedes(std::copysign(nan, -1.0f)), "-nan");
 }
 

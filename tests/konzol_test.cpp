@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <pthread.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +100,18 @@ TEST(Konzol, UnreadableNumberGetsAHintAndItsLineIsDropped)
     EXPECT_EQ(t.k.valasztas(), 9);
 }
 
+// Where standard output and error share a screen, the prompt stands before
+// the hint about its answer, and the prompt asked again after it.
+TEST(Konzol, HintFollowsThePromptItIsAbout)
+{
+    szovegforras be("x\n5\n");
+    szovegnyelo kepernyo;
+    konzol k(be, kepernyo, kepernyo, konzol::torles::semmi);
+    EXPECT_EQ(k.szam("Szam: "), 5.0f);
+    k.ki().urit();
+    EXPECT_EQ(kepernyo.szoveg, "Szam: Nem szam. Pelda: 3.5, -2, 1e3\nSzam: ");
+}
+
 // Every chunking of the input gives the same answers: tokens and dropped lines
 // may span reads.
 class Darabolva : public testing::TestWithParam<std::size_t> {};
@@ -113,6 +131,51 @@ TEST_P(Darabolva, TokensBeyond255BytesAreUnreadableWhateverTheyHold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Darabok, Darabolva, testing::Values(1, 7, 256, 1 << 16));
+
+// Input handed over in the given chunks, one a read; an empty chunk is an end
+// of input, as Ctrl+D at a terminal gives, after which more may follow.
+class darabforras final : public forras {
+public:
+    explicit darabforras(std::vector<std::string> darabok) : darabok_(std::move(darabok)) {}
+    std::size_t olvas(char* hova, std::size_t n, int& hiba) override
+    {
+        hiba = 0;
+        if (kovetkezo_ == darabok_.size())
+            return 0;
+        return darabok_[kovetkezo_++].copy(hova, n);
+    }
+
+private:
+    std::vector<std::string> darabok_;
+    std::size_t kovetkezo_ = 0;
+};
+
+// A number split across two reads, at every point, after a read that left
+// digits and blanks in the buffer beyond the new bytes: only the bytes read
+// count.
+TEST(Konzol, TokenSplitAcrossReadsIsReadWhole)
+{
+    const std::string szam = "3.0000004000000\n7\n";
+    for (std::size_t i = 1; i < szam.size(); ++i) {
+        szovegnyelo ki, hibak;
+        darabforras be({"x 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 2 3\n", szam.substr(0, i), szam.substr(i)});
+        konzol k(be, ki, hibak, konzol::torles::semmi);
+        EXPECT_EQ(k.valasztas(), -1);  // the first line is dropped
+        EXPECT_EQ(k.szam("? "), 3.0000004f) << "split after " << i;
+        EXPECT_EQ(k.valasztas(), 7) << "split after " << i;
+    }
+}
+
+// A terminal reports the end of input once (Ctrl+D) and then reads on: the
+// end is kept, and nothing is read after it.
+TEST(Konzol, EndOfInputIsFinal)
+{
+    szovegnyelo ki, hibak;
+    darabforras be({"3", "", "4\n"});
+    konzol k(be, ki, hibak, konzol::torles::semmi);
+    EXPECT_EQ(k.valasztas(), 3);
+    EXPECT_THROW(k.valasztas(), bemenetvege);
+}
 
 TEST(Konzol, EndOfInputEndsEveryKindOfRead)
 {
@@ -200,6 +263,40 @@ TEST(Konzol, ClearWritesTheVt100SequenceInOrderOrNothing)
     cso.k.ir("a");
     cso.k.torol();
     EXPECT_EQ(cso.kimenet(), "a");
+}
+
+// A read interrupted by a signal whose handler does not restart it is tried
+// again, on a real pipe.
+std::atomic<int> jelzesek{0};
+
+TEST(Rendszer, InterruptedReadIsRetried)
+{
+    struct sigaction uj{};
+    struct sigaction regi{};
+    uj.sa_handler = [](int) { ++jelzesek; };
+    sigemptyset(&uj.sa_mask);
+    uj.sa_flags = 0;  // no SA_RESTART: read fails with EINTR
+    ASSERT_EQ(sigaction(SIGUSR1, &uj, &regi), 0);
+    int cso[2];
+    ASSERT_EQ(pipe(cso), 0);
+    const pthread_t olvaso = pthread_self();
+    std::thread iro([&] {
+        usleep(100000);  // the reader is waiting by now
+        pthread_kill(olvaso, SIGUSR1);
+        usleep(100000);
+        (void)!write(cso[1], "x", 1);
+    });
+    char c = 0;
+    int hiba = -1;
+    const std::size_t n = rendszer::olvas(cso[0], &c, 1, hiba);
+    iro.join();
+    sigaction(SIGUSR1, &regi, nullptr);
+    close(cso[0]);
+    close(cso[1]);
+    EXPECT_EQ(jelzesek, 1);
+    EXPECT_EQ(n, 1U);
+    EXPECT_EQ(hiba, 0);
+    EXPECT_EQ(c, 'x');
 }
 
 TEST(Kimenet, CollectsUntilFullAndPassesLongTextsWhole)

@@ -1,7 +1,6 @@
 // The calculator's screens as the tests expect them, byte for byte.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 namespace szovegek {
@@ -13,20 +12,5 @@ inline const std::string forma = "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) 
 inline const std::string valos = "Add meg a valos reszt: ";
 inline const std::string xy = valos + "Add meg a kepzetes reszt: ";
 inline const std::string rfi = "Add meg a sugarat: Add meg a bezart szoget: ";
-
-// 0/0 is the CPU's default NaN: x86's has its sign bit set, ARM's has not.
-// The architecture is the one the calculator runs on: KOMPLEX_ARCH when an
-// emulator runs it, else this test's own.
-inline std::string nulla_per_nulla()
-{
-#if defined(__aarch64__)
-    std::string arch = "aarch64";
-#else
-    std::string arch = "x86_64";
-#endif
-    if (const char* cel = std::getenv("KOMPLEX_ARCH"); cel && *cel)
-        arch = cel;
-    return arch == "aarch64" ? "nan" : "-nan";
-}
 
 }  // namespace szovegek
