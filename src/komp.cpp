@@ -1,5 +1,7 @@
 #include "komp.h"
 
+#include "pontos.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,6 +32,8 @@ char* masol(char* hova, std::string_view szoveg)
 // The tag is taken by value: that is the constructor's interface.
 komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(performance-unnecessary-value-param)
 {
+    // Each rounding the formulas name is a variable of its own, so that it
+    // happens even where the CPU computes wider (x87).
     if (xy_or_rfi == "xy") {
         re = valos;
         im = kepzetes;
@@ -37,15 +41,20 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
         const double negyzetosszeg =
             static_cast<double>(re) * static_cast<double>(re) +
             static_cast<double>(im) * static_cast<double>(im);
-        r = std::sqrt(static_cast<float>(negyzetosszeg));
-        const float radian = std::atan2(im, re);  // the float overload
-        fi = static_cast<float>(static_cast<double>(radian) * 180.0 / pi);
+        const float osszeg = static_cast<float>(negyzetosszeg);
+        r = std::sqrt(osszeg);
+        const float radian = atan2_egyszeres(im, re);
+        const double fok = static_cast<double>(radian) * 180.0 / pi;
+        fi = static_cast<float>(fok);
     } else if (xy_or_rfi == "rfi") {
         r = valos;
         fi = kepzetes;
         const double radian = static_cast<double>(fi) * pi / 180.0;
-        re = static_cast<float>(std::cos(radian) * static_cast<double>(r));
-        im = static_cast<float>(std::sin(radian) * static_cast<double>(r));
+        const szinusz_koszinusz sc = szogfuggvenyek(radian);
+        const double valos_resz = sc.cos * static_cast<double>(r);
+        const double kepzetes_resz = sc.sin * static_cast<double>(r);
+        re = static_cast<float>(valos_resz);
+        im = static_cast<float>(kepzetes_resz);
     } else {
         hibas_forma();
     }
@@ -67,25 +76,33 @@ void komp::kiir(kimenet& ki) const
 // polar ones, each computed in float.
 komp komp::operator+(const komp& komp2) const
 {
-    komp result(re + komp2.re, im + komp2.im, "xy");
+    const float elso = re + komp2.re;
+    const float masodik = im + komp2.im;
+    komp result(elso, masodik, "xy");
     return result;
 }
 
 komp komp::operator-(const komp& komp2) const
 {
-    komp result(re - komp2.re, im - komp2.im, "xy");
+    const float elso = re - komp2.re;
+    const float masodik = im - komp2.im;
+    komp result(elso, masodik, "xy");
     return result;
 }
 
 komp komp::operator*(const komp& komp2) const
 {
-    komp result(r * komp2.r, fi + komp2.fi, "rfi");
+    const float elso = r * komp2.r;
+    const float masodik = fi + komp2.fi;
+    komp result(elso, masodik, "rfi");
     return result;
 }
 
 komp komp::operator/(const komp& komp2) const
 {
-    komp result(r / komp2.r, fi - komp2.fi, "rfi");
+    const float elso = r / komp2.r;
+    const float masodik = fi - komp2.fi;
+    komp result(elso, masodik, "rfi");
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "dialogus.h"
+#include "pontos.h"
 
 int main()
 {
+    pontos_kerekites();
     // The console layer owns the standard descriptors; arguments are ignored.
     leiro be(rendszer::bemenet);
     leiro ki(rendszer::kimenet);

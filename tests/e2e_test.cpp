@@ -253,7 +253,7 @@ int zart_cso()
 INSTANTIATE_TEST_SUITE_P(Kimenet, IrasiHiba, testing::Values(
     hibas_leiro{"DevFull", [] { return open("/dev/full", O_WRONLY); }, ENOSPC,
                 "There is not enough space on the disk."},
-    hibas_leiro{"Closed", [] { return -1; }, EBADF, "Incorrect function."},
+    hibas_leiro{"Closed", [] { return -1; }, EBADF, "The handle is invalid."},
     hibas_leiro{"PipeWithNoReader", zart_cso, EPIPE, "No process is on the other end of the pipe."}),
     [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
 

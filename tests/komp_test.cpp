@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Epites, testing::Values(
     epites{2, 180, "rfi", "Algebrai: -2.00 + 0.00i", "Polar: 2.00 < 180.00 deg"},
     epites{2, -180, "rfi", "Algebrai: -2.00 + -0.00i", "Polar: 2.00 < -180.00 deg"},
     epites{-2, 0, "rfi", "Algebrai: -2.00 + -0.00i", "Polar: -2.00 < 0.00 deg"},
-    epites{1, 450, "rfi", "Algebrai: 0.00 + 1.00i", "Polar: 1.00 < 450.00 deg"}));
+    epites{1, 450, "rfi", "Algebrai: 0.00 + 1.00i", "Polar: 1.00 < 450.00 deg"},
+    // The rounding steps: the sum of squares rounded to float before the
+    // float root (a double root rounded once gives 111.62), and the angle
+    // converted to degrees in double (in float it gives 80.66).
+    epites{93.93f, -60.31f, "xy", "Algebrai: 93.93 + -60.31i", "Polar: 111.63 < -32.70 deg"},
+    epites{12, 73, "xy", "Algebrai: 12.00 + 73.00i", "Polar: 73.98 < 80.67 deg"}));
 
 TEST(Komp, GivenFormIsStoredUnchangedAndTheOtherCarriesTheConstantsTrace)
 {
@@ -74,15 +79,6 @@ TEST(Komp, GivenFormIsStoredUnchangedAndTheOtherCarriesTheConstantsTrace)
     const komp negativ(-2, 0, "rfi");
     EXPECT_EQ(negativ.im, 0.0f);
     EXPECT_TRUE(std::signbit(negativ.im));
-}
-
-TEST(Komp, LengthRoundsTheDoubleSumToFloatBeforeTheRoot)
-{
-    // Exact squares in double, one rounding to float, then the float root.
-    const float re = 16777215.0f, im = 1.0f;
-    const komp szam(re, im, "xy");
-    const double osszeg = static_cast<double>(re) * static_cast<double>(re) + 1.0;
-    EXPECT_EQ(szam.r, std::sqrt(static_cast<float>(osszeg)));
 }
 
 TEST(Komp, OtherFormTagsAreAnInternalError)
@@ -155,17 +151,21 @@ TEST(Komp, ResultBlocksAtTheirLongestFillTheOutputBufferWithoutOverrunningIt)
     leghosszabb.re = leghosszabb.im = leghosszabb.r = leghosszabb.fi = -FLT_MAX;
     const std::string szam = "-340282346638528859811704183484516925440.00";
     const std::string blokk = "Algebrai: " + szam + " + " + szam + "i\nPolar: " + szam + " < " + szam + " deg\n\n";
-    merethatar cel;
-    {
+    const std::size_t blokkok = kimenet::meret / blokk.size() + 2;  // past a full buffer
+    // Text before the blocks shifts where the buffer fills up: every offset
+    // within one block.
+    for (std::size_t elotte = 0; elotte < blokk.size(); ++elotte) {
+        merethatar cel;
         kimenet ki(cel);
-        for (int i = 0; i < 400; ++i)  // past a full buffer, whatever the block's length
+        ki.ir(std::string(elotte, '.'));
+        for (std::size_t i = 0; i < blokkok; ++i)
             leghosszabb.kiir(ki);
         ki.urit();
+        std::string elvart(elotte, '.');
+        for (std::size_t i = 0; i < blokkok; ++i)
+            elvart += blokk;
+        ASSERT_TRUE(cel.cel.szoveg == elvart) << elotte << " bytes before";
     }
-    std::string elvart;
-    for (int i = 0; i < 400; ++i)
-        elvart += blokk;
-    EXPECT_TRUE(cel.cel.szoveg == elvart);
 }
 
 TEST(Ketizedes, SpellsNonFiniteValuesTheSameEverywhere)

@@ -104,9 +104,10 @@ TEST(Konzol, UnreadableNumberGetsAHintAndItsLineIsDropped)
 // the hint about its answer, and the prompt asked again after it.
 TEST(Konzol, HintFollowsThePromptItIsAbout)
 {
-    szovegforras be("x\n5\n");
+    szovegforras be("1\nx\n5\n");  // typed ahead: the prompt waits in the buffer
     szovegnyelo kepernyo;
     konzol k(be, kepernyo, kepernyo, konzol::torles::semmi);
+    EXPECT_EQ(k.valasztas(), 1);
     EXPECT_EQ(k.szam("Szam: "), 5.0f);
     k.ki().urit();
     EXPECT_EQ(kepernyo.szoveg, "Szam: Nem szam. Pelda: 3.5, -2, 1e3\nSzam: ");

@@ -1,5 +1,8 @@
 // On a terminal a clear is the VT100 home-and-erase sequence, written in order
-// with the rest of the output.
+// with the rest of the output. Whether to clear depends on standard output
+// alone: answers may come from a file onto a terminal, and a session typed at
+// a terminal may be logged to a file.
+#include "folyamat.h"
 #include "szovegek.h"
 
 #include <gtest/gtest.h>
@@ -14,39 +17,65 @@
 
 namespace {
 
-TEST(Terminal, ClearsAppearWhereTheyAreDue)
-{
-    const char* program = std::getenv("KOMPLEX_PROGRAM");
-    ASSERT_NE(program, nullptr);
+using namespace szovegek;
 
+const std::string bemenet = "7\n1\n1\n3\n4\n0\n";
+const std::string torles = "\x1b[H\x1b[2J";
+const std::string eredmeny = irany + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n";
+
+struct eset {
+    const char* nev;
+    bool be_terminal;  // standard input is the terminal, else a file
+    bool ki_terminal;  // standard output is the terminal, else a pipe
+    std::string kimenet;
+};
+
+void PrintTo(const eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
+
+class Terminal : public testing::TestWithParam<eset> {};
+
+TEST_P(Terminal, ClearsOnlyWhenOutputIsTheTerminal)
+{
+    const eset& e = GetParam();
     termios beallitas{};
     cfmakeraw(&beallitas);  // no echo and no output translation: the program's bytes only
     beallitas.c_lflag |= ICANON;
     int mester = -1;
-    const pid_t gyerek = forkpty(&mester, nullptr, &beallitas, nullptr);
-    ASSERT_GE(gyerek, 0);
-    if (gyerek == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
+    int szolga = -1;
+    ASSERT_EQ(openpty(&mester, &szolga, nullptr, &beallitas, nullptr), 0);
+    int cso[2];
+    ASSERT_EQ(pipe(cso), 0);
+    const int fajl = bemenetfajl(bemenet);
+    const pid_t gyerek = indit(e.be_terminal ? szolga : fajl, e.ki_terminal ? szolga : cso[1]);
+    close(szolga);
+    close(cso[1]);
+    close(fajl);
+    if (e.be_terminal) {
+        ASSERT_EQ(write(mester, bemenet.data(), bemenet.size()), static_cast<ssize_t>(bemenet.size()));
     }
-    const std::string bemenet = "7\n1\n1\n3\n4\n0\n";
-    ASSERT_EQ(write(mester, bemenet.data(), bemenet.size()), static_cast<ssize_t>(bemenet.size()));
 
     std::string kimenet;
     char puffer[4096];
-    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)  // EIO once the child is gone
+    const int olvasott = e.ki_terminal ? mester : cso[0];
+    for (ssize_t n; (n = read(olvasott, puffer, sizeof puffer)) > 0;)  // EIO once the child is gone
         kimenet.append(puffer, static_cast<std::size_t>(n));
-    int allapot = 0;
-    waitpid(gyerek, &allapot, 0);
+    const futas f = bevar(gyerek);
     close(mester);
-
-    using namespace szovegek;
-    const std::string torles = "\x1b[H\x1b[2J";
-    EXPECT_EQ(kimenet, fomenu + torles + fomenu + torles + irany + xy +
-                       "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" +
-                       fomenu + torles + "Viszlat!");
-    ASSERT_TRUE(WIFEXITED(allapot));
-    EXPECT_EQ(WEXITSTATUS(allapot), 0);
+    close(cso[0]);
+    EXPECT_EQ(kimenet, e.kimenet);
+    EXPECT_EQ(f.allapot, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyo, Terminal, testing::Values(
+    eset{"TypedAtATerminal", true, true,
+         fomenu + torles + fomenu + torles + eredmeny + fomenu + torles + "Viszlat!"},
+    eset{"AnswersFromAFileOntoATerminal", false, true,
+         fomenu + torles + fomenu + torles + eredmeny + fomenu + torles + "Viszlat!"},
+    eset{"TypedAtATerminalLoggedToAFile", true, false,
+         fomenu + fomenu + eredmeny + fomenu + "Viszlat!"}),
+    [](const testing::TestParamInfo<eset>& info) { return std::string(info.param.nev); });
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The elementary functions in the value type's formulas, computed by the
+// program itself where a platform's library would differ from another's: the
+// same input gives the same bits on every platform.
+#pragma once
+
+// The single-precision arctangent of y/x in the quadrant of (x, y): atan2 in
+// double, rounded once to float, which is the correctly rounded float.
+float atan2_egyszeres(float y, float x);
+
+struct szinusz_koszinusz {
+    double sin;
+    double cos;
+};
+
+// The double sine and cosine of x radians, within one unit in the last place,
+// for every finite x however large: the argument is reduced exactly by the
+// bits of 2/pi, and the polynomials on the reduced argument are the program's
+// own. Not-a-number for infinities and NaN.
+szinusz_koszinusz szogfuggvenyek(double x);
+
+// On a CPU whose floating-point registers are wider than double (x87), makes
+// every double operation round to double, as the formulas ask; elsewhere
+// nothing. Called once at start.
+void pontos_kerekites();
