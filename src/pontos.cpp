@@ -35,17 +35,22 @@ constexpr std::uint64_t pifel_lo = 0xC4C6628B80DC1CD1U;
 // The window of 2/pi that a reduction multiplies by, in 32-bit words.
 constexpr int ablak = 8;
 
-// The 64 bits from bit honnan of a little-endian number of n words; bits
-// outside it are 0.
+// Word i of a little-endian number of n words; 0 beyond it.
+std::uint64_t szo(const std::uint32_t* szavak, int n, int i)
+{
+    return i >= 0 && i < n ? szavak[i] : 0;
+}
+
+// The 64 bits from bit honnan (not negative) of a little-endian number of n
+// words; bits beyond it are 0.
 std::uint64_t bitek(const std::uint32_t* szavak, int n, int honnan)
 {
-    std::uint64_t ertek = 0;
-    for (int i = 0; i < 64; ++i) {
-        const int bit = honnan + i;
-        if (bit >= 0 && bit < 32 * n && ((szavak[bit / 32] >> (bit % 32)) & 1U) != 0)
-            ertek |= std::uint64_t{1} << i;
-    }
-    return ertek;
+    const int w = honnan / 32;
+    const int b = honnan % 32;
+    const std::uint64_t also = szo(szavak, n, w) | (szo(szavak, n, w + 1) << 32);
+    if (b == 0)
+        return also;
+    return (also >> b) | (szo(szavak, n, w + 2) << (64 - b));
 }
 
 // Schoolbook product of two little-endian numbers into szorzat (na + nb words).
