@@ -246,10 +246,16 @@ void konzol::tipp(szamhiba hiba)
     (void)hibak_.ir(szoveg.data(), szoveg.size());  // a hint that cannot be shown changes nothing
 }
 
-void konzol::jelent(std::string_view mi, int hiba)
+std::string hibajelentes(std::string_view mi, int hiba)
 {
     std::string sor = "komplex: ";
     sor.append(mi).append(": ").append(rendszer::hibaszoveg(hiba)).append("\n");
+    return sor;
+}
+
+void konzol::jelent(std::string_view mi, int hiba)
+{
+    const std::string sor = hibajelentes(mi, hiba);
     (void)hibak_.ir(sor.data(), sor.size());  // the exit status still tells
 }
 

@@ -168,6 +168,10 @@ private:
     std::unique_ptr<char[]> puffer_;  // on the heap, like the output's
 };
 
+// The one line that reports a failed read or write of a standard stream:
+// "komplex: <mi>: <reason>\n".
+std::string hibajelentes(std::string_view mi, int hiba);
+
 // How this platform's standard output is cleared.
 konzol::torles torlesmod();
 

@@ -1,13 +1,40 @@
 #include "dialogus.h"
+#include "parancssor.h"
 #include "pontos.h"
 
-int main()
+namespace {
+
+// Help or version on standard output: status 0, or 1 if it cannot be written.
+int kiir(nyelo& ki, nyelo& hibak, const std::string& szoveg)
 {
-    pontos_kerekites();
-    // The console layer owns the standard descriptors; arguments are ignored.
+    if (const int hiba = ki.ir(szoveg.data(), szoveg.size())) {
+        const std::string jelentes = hibajelentes("standard output", hiba);
+        (void)hibak.ir(jelentes.data(), jelentes.size());  // the status still tells
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The console layer owns the standard descriptors.
     leiro be(rendszer::bemenet);
     leiro ki(rendszer::kimenet);
     leiro hibak(rendszer::hibakimenet);
+    const parancssor p = ertelmez(argc, argv);
+    switch (p.mit) {
+    case parancs::sugo:
+    case parancs::verzio:
+        return kiir(ki, hibak, p.szoveg);
+    case parancs::hibas:
+        (void)hibak.ir(p.szoveg.data(), p.szoveg.size());  // the status still tells
+        return 2;
+    case parancs::parbeszed:
+        break;
+    }
+    pontos_kerekites();
     konzol k(be, ki, hibak, torlesmod());
     menu(k);
     return k.befejez();

@@ -47,9 +47,9 @@ std::string sorvegek(const std::string& s)
     return lf;
 }
 
-futas fut(const std::string& bemenet)
+futas fut(const std::string& bemenet, const std::vector<std::string>& argumentumok = {})
 {
-    futas f = futtat(bemenet);
+    futas f = futtat(bemenet, argumentumok);
     f.kimenet = sorvegek(f.kimenet);
     f.hibak = sorvegek(f.hibak);
     return f;
@@ -159,6 +159,90 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Vegpontok, testing::Values(
          fomenu + muvmenu + "Egyik:\n" + forma + xy + "Masik\n" + forma +
          "Add meg a sugarat: Add meg a bezart szoget: Viszlat!"}),
     [](const testing::TestParamInfo<eset>& info) { return std::string(info.param.nev); });
+
+// The command line, as GNU tools read theirs. The answers on standard input
+// are never read when the command line asks for something else.
+const std::string sugo =
+    "Usage: komplex [OPTION]\n"
+    "An interactive calculator for complex numbers: converts a number between\n"
+    "algebraic form (real and imaginary part) and polar form (length and angle\n"
+    "in degrees), and adds, subtracts, multiplies or divides two numbers.\n"
+    "The menus and prompts are in Hungarian; answers are read from standard\n"
+    "input, typed or from a file, one word at a time.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 on leaving (menu choice 0 or end of input), 1 if input or\n"
+    "output failed, 2 for a usage error.\n"
+    "\n"
+    "Manual: man komplex (magyarul: man -L hu komplex).\n"
+    "Report bugs to: komplex@example.org\n";
+
+const std::string verzio =
+    "komplex 1.0.0\n"
+    "Copyright (c) 2026 the komplex developers\n"
+    "License MIT: <https://opensource.org/license/mit>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+std::string hasznalati_hiba(const std::string& mi)
+{
+    return "komplex: " + mi + "\nTry 'komplex --help' for more information.\n";
+}
+
+struct parancssori {
+    const char* nev;
+    std::vector<std::string> argumentumok;
+    std::string kimenet;
+    std::string hibak;
+    int allapot;
+};
+
+void PrintTo(const parancssori& p, std::ostream* ki)
+{
+    *ki << p.nev;
+}
+
+class Parancssor : public testing::TestWithParam<parancssori> {};
+
+TEST_P(Parancssor, PrintsAndExits)
+{
+    const futas f = fut("1\n1\n3\n4\n0\n", GetParam().argumentumok);
+    EXPECT_EQ(f.kimenet, GetParam().kimenet);
+    EXPECT_EQ(f.hibak, GetParam().hibak);
+    EXPECT_EQ(f.allapot, GetParam().allapot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Argumentumok, Parancssor, testing::Values(
+    parancssori{"Help", {"--help"}, sugo, "", 0},
+    parancssori{"HelpByAPrefix", {"--he"}, sugo, "", 0},
+    parancssori{"Version", {"--version"}, verzio, "", 0},
+    parancssori{"FirstOfHelpAndVersionWins", {"--version", "--help"}, verzio, "", 0},
+    parancssori{"OptionsAfterAnOperandStillCount", {"foo", "--help"}, sugo, "", 0},
+    parancssori{"UnknownLongOption", {"--helpx"}, "", hasznalati_hiba("unrecognized option '--helpx'"), 2},
+    parancssori{"UnknownShortOption", {"-h"}, "", hasznalati_hiba("invalid option -- 'h'"), 2},
+    parancssori{"Operand", {"foo"}, "", hasznalati_hiba("extra operand 'foo'"), 2},
+    parancssori{"OperandAfterTheEndOfOptions", {"--", "--help"}, "", hasznalati_hiba("extra operand '--help'"), 2},
+    // Bytes a terminal would act on are never echoed raw.
+    parancssori{"ControlBytesInAnArgumentAreShownEscaped", {"\x1b[2J\\"}, "",
+                hasznalati_hiba("extra operand '\\x1b[2J\\x5c'"), 2},
+    parancssori{"EndOfOptionsAloneRunsTheDialogue", {"--"},
+                fomenu + irany + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege, "", 0}),
+    [](const testing::TestParamInfo<parancssori>& info) { return std::string(info.param.nev); });
+
+// On Windows /? asks for the usage too; elsewhere it is an operand like any.
+TEST(Vegpont, SlashQuestionMarkIsHelpOnWindowsOnly)
+{
+    const futas f = fut("0\n", {"/?"});
+    if (windowsos()) {
+        EXPECT_EQ(f.kimenet, sugo);
+        EXPECT_EQ(f.allapot, 0);
+    } else {
+        EXPECT_EQ(f.hibak, hasznalati_hiba("extra operand '/?'"));
+        EXPECT_EQ(f.allapot, 2);
+    }
+}
 
 // A Windows console ends input with Ctrl+Z.
 TEST(Vegpont, CtrlZEndsInputOnWindows)

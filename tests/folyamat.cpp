@@ -55,10 +55,11 @@ std::string mind(int fd)
     return s;
 }
 
-pid_t indit(int be, int ki, int hibak, long verem)
+pid_t indit(int be, int ki, int hibak, long verem, const std::vector<std::string>& argumentumok)
 {
     const int hiba = hibak == hibafajlba ? ideiglenes() : -1;
-    const std::vector<std::string> argv = parancs();
+    std::vector<std::string> argv = parancs();
+    argv.insert(argv.end(), argumentumok.begin(), argumentumok.end());
     const pid_t gyerek = fork();
     if (gyerek == 0) {
         // Out of the way of 0, 1 and 2 first, so that any may be closed.
@@ -121,7 +122,7 @@ int bemenetfajl(const std::string& bemenet)
     return be;
 }
 
-futas futtat(const std::string& bemenet)
+futas futtat(const std::string& bemenet, const std::vector<std::string>& argumentumok)
 {
     // A file rather than a pipe for input: the child may stop reading early.
     const int be = bemenetfajl(bemenet);
@@ -129,7 +130,7 @@ futas futtat(const std::string& bemenet)
     int cso[2];
     if (pipe(cso) != 0)
         throw std::runtime_error("pipe");
-    const pid_t gyerek = indit(be, cso[1]);
+    const pid_t gyerek = indit(be, cso[1], hibafajlba, 0, argumentumok);
     close(cso[1]);
     close(be);
     const std::string kimenet = mind(cso[0]);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -12,15 +13,17 @@ struct futas {
     int allapot;          // exit status, or -1 if it did not exit normally
 };
 
-// Standard input is a file holding bemenet; standard output is a pipe.
-futas futtat(const std::string& bemenet);
+// Standard input is a file holding bemenet; standard output is a pipe. The
+// program gets the given arguments.
+futas futtat(const std::string& bemenet, const std::vector<std::string>& argumentumok = {});
 
 // Standard error to a file that bevar reads.
 inline constexpr int hibafajlba = -2;
 
 // Starts the program on the given descriptors (-1: closed) for standard
 // input, output and error, with at most verem bytes of stack when that is not 0.
-pid_t indit(int be, int ki, int hibak = hibafajlba, long verem = 0);
+pid_t indit(int be, int ki, int hibak = hibafajlba, long verem = 0,
+            const std::vector<std::string>& argumentumok = {});
 
 // Whether the program runs under a loader (an emulator, Wine), whose process
 // limits are its own.
