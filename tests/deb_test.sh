@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds the .deb of a build tree, checks what it holds and that lintian finds
-# nothing to say (no error, no warning), unpacks it into a scratch root as dpkg
-# would install it, and runs the installed calculator on a short session.
+# nothing to say (not even pedantic or informational tags), unpacks it into a
+# scratch root as dpkg would install it, checks its dependencies against the
+# symbol versions its binary needs, and runs the installed calculator on a
+# short session.
 # Usage: deb_test.sh BUILD_DIR CPACK LINTIAN [RUNNER...]
 # RUNNER, if given, starts the binary (an emulator for another architecture).
 set -eu
@@ -21,10 +23,40 @@ for f in usr/bin/komplex usr/share/man/man1/komplex.1.gz usr/share/man/hu/man1/k
   grep -q " ./$f\$" "$work/contents" || { echo "the package lacks /$f" >&2; exit 1; }
 done
 
-"$lintian" --fail-on error,warning "$deb"
-echo "lintian: no error, no warning"
+"$lintian" --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian" 2>&1 || true
+grep -v 'running with root privileges' "$work/lintian" >"$work/tags" || true
+if [ -s "$work/tags" ]; then
+  cat "$work/tags" >&2
+  exit 1
+fi
+echo "lintian --pedantic --display-info: nothing to say"
 
 dpkg-deb -x "$deb" "$work/root"
+
+# Each dependency at least the version whose symbols the binary needs:
+# GLIBC_x of libc6, GCC_x of libgcc-s1, GLIBCXX_3.4.N of the libstdc++6 of
+# GCC N-18 (3.4.29 came with GCC 11).
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+needs=$(objdump -p "$work/root/usr/bin/komplex" | grep -oE '(GLIBC|GLIBCXX|GCC)_[0-9.]+' | sort -u)
+legalabb() {
+  printf '%s\n' "$depends" | tr ',' '\n' | sed -n "s/^ *$1 (>= \(.*\))\$/\1/p"
+}
+for need in $needs; do
+  version=${need#*_}
+  case $need in
+    GLIBC_*) package=libc6 ;;
+    GCC_*) package=libgcc-s1 ;;
+    GLIBCXX_3.4.*) package=libstdc++6; version=$(( ${version##*.} - 18 )) ;;
+    *) continue ;;  # GLIBCXX_3.4 itself: any libstdc++6
+  esac
+  have=$(legalabb "$package")
+  if [ -z "$have" ] || ! dpkg --compare-versions "$have" ge "$version"; then
+    echo "the binary needs $need, but the package depends on ${package} ${have:+(>= $have)}" >&2
+    exit 1
+  fi
+done
+echo "dependencies cover: $(echo $needs)"
 got=$(printf '1 1 3 4\n0\n' | "$@" "$work/root/usr/bin/komplex")
 want=$(printf '%s\n' '(0) Kilepes' '(1) Atvaltas' '(2) Muveletek' \
   '(1) Algebrai -> Polar' '(2) Polar -> Algebrai' \
