@@ -1,0 +1,83 @@
+#!/bin/sh
+# Installs what the build (build) or the build and every test (test) needs and
+# this Debian or Ubuntu machine lacks, with apt-get as root or through sudo,
+# saying what and why. Does nothing when everything is there. Without root
+# and sudo it only says what is missing: the build stops if the compiler is
+# among it, the tests skip the checks that need it and say so (CI=true makes
+# any missing tool an error).
+# Usage: scripts/kellekek.sh build|test
+set -eu
+
+case ${1:-} in
+  build) mit=build ;;
+  test) mit=test ;;
+  *) echo "usage: scripts/kellekek.sh build|test" >&2; exit 2 ;;
+esac
+
+# Each line: the package, then why.
+lista() {
+  cat <<'LIST'
+cmake CMake builds it
+make CMake's generator
+g++ the C++ compiler
+LIST
+  [ "$mit" = test ] || return 0
+  cat <<'LIST'
+libgtest-dev GoogleTest, for the unit and end-to-end tests
+libbenchmark-dev Google Benchmark, for the throughput benchmark
+libmpfr-dev MPFR, the model the numbers are checked against
+clang-tidy-14 static analysis of src/
+clang-14 the fuzzers
+libclang-rt-14-dev libFuzzer and the sanitizers' runtimes
+dpkg-dev the .deb packages
+lintian checking the .deb packages
+g++-mingw-w64-x86-64-posix the 64-bit komplex.exe
+g++-mingw-w64-i686-posix the 32-bit komplex.exe
+wine64 running komplex.exe in the tests
+tmux reading komplex.exe's screen under Wine
+qemu-user running the other architectures' builds
+g++-aarch64-linux-gnu the arm64 build
+g++-arm-linux-gnueabihf the armhf build
+g++-i686-linux-gnu the i386 build
+g++-powerpc64le-linux-gnu the ppc64el build
+g++-s390x-linux-gnu the s390x build
+g++-riscv64-linux-gnu the riscv64 build
+LIST
+}
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "kellekek: not a Debian or Ubuntu machine; install what README.md names by hand" >&2
+  exit 0
+fi
+
+hianyzik=""
+lista | while read -r csomag miert; do
+  dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed' ||
+    printf '%s\t%s\n' "$csomag" "$miert"
+done > "${TMPDIR:-/tmp}/kellekek.$$"
+hianyzik=$(cut -f1 "${TMPDIR:-/tmp}/kellekek.$$" | tr '\n' ' ')
+miert=$(sed 's/\t/: /; s/^/  /' "${TMPDIR:-/tmp}/kellekek.$$")
+rm -f "${TMPDIR:-/tmp}/kellekek.$$"
+[ -n "$hianyzik" ] || exit 0
+
+if [ "$(id -u)" = 0 ]; then
+  root=""
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  root=sudo
+else
+  echo "kellekek: missing, and neither root nor sudo to install it:" >&2
+  printf '%s\n' "$miert" >&2
+  if [ "$mit" = build ] || ! command -v cmake >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; then
+    echo "kellekek: install at least cmake, make and g++: apt-get install cmake make g++" >&2
+    command -v cmake >/dev/null 2>&1 && command -v g++ >/dev/null 2>&1 && command -v make >/dev/null 2>&1 || exit 1
+  fi
+  echo "kellekek: the tests skip the checks that need what is missing" >&2
+  exit 0
+fi
+
+echo "kellekek: installing with apt-get:"
+printf '%s\n' "$miert"
+# shellcheck disable=SC2086
+$root apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $root apt-get install -y -qq $hianyzik
