@@ -33,6 +33,20 @@ echo "lintian --pedantic --display-info: nothing to say"
 
 dpkg-deb -x "$deb" "$work/root"
 
+# The Hungarian manual page renders with its accents and without a warning.
+if command -v man >/dev/null 2>&1; then
+  LC_ALL=C.UTF-8 MANPATH="$work/root/usr/share/man" MANWIDTH=80 man -L hu komplex \
+    >"$work/man" 2>"$work/man.err"
+  if [ -s "$work/man.err" ] || ! grep -q 'KILÉPÉSI KÓD' "$work/man"; then
+    cat "$work/man.err" >&2
+    echo "man -L hu komplex does not render the Hungarian page" >&2
+    exit 1
+  fi
+  echo "man -L hu komplex: rendered"
+else
+  echo "man is not installed: the manual page's rendering is not checked"
+fi
+
 # Each dependency at least the version whose symbols the binary needs:
 # GLIBC_x of libc6, GCC_x of libgcc-s1, GLIBCXX_3.4.N of the libstdc++6 of
 # GCC N-18 (3.4.29 came with GCC 11).

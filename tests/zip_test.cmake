@@ -1,5 +1,6 @@
-# The Windows zip: a stripped komplex.exe beside a guide for users and the
-# licence, each with Windows line ends.
+# The Windows zip: a stripped komplex.exe beside the guides for users, in
+# English and in Hungarian (UTF-8 with a byte order mark), and the licence,
+# each with Windows line ends.
 cmake_minimum_required(VERSION 3.25)
 set(work ${BUILD}/zip-test)
 file(REMOVE_RECURSE ${work})
@@ -16,10 +17,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${wo
 file(GLOB contents RELATIVE ${work}/x ${work}/x/*)
 list(SORT contents)
 message(STATUS "holds ${contents}")
-if(NOT contents STREQUAL "LICENSE.txt;README.txt;komplex.exe")
-  message(FATAL_ERROR "the zip should hold komplex.exe, README.txt and LICENSE.txt")
+if(NOT contents STREQUAL "LICENSE.txt;OLVASSEL.txt;README.txt;komplex.exe")
+  message(FATAL_ERROR "the zip should hold komplex.exe, README.txt, OLVASSEL.txt and LICENSE.txt")
 endif()
-foreach(text README.txt LICENSE.txt)
+file(READ ${work}/x/OLVASSEL.txt bom LIMIT 3 HEX)
+if(NOT bom STREQUAL "efbbbf")
+  message(FATAL_ERROR "OLVASSEL.txt must start with the UTF-8 byte order mark")
+endif()
+foreach(text README.txt OLVASSEL.txt LICENSE.txt)
   file(READ ${work}/x/${text} hex HEX)
   string(REGEX REPLACE "0d0a" "" bare "${hex}")
   if(bare MATCHES "^(..)*0a" OR NOT hex MATCHES "0d0a")
