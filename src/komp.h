@@ -1,7 +1,7 @@
 // komp: one complex number held in both forms at once, and its arithmetic.
 #pragma once
 
-#include "konzol.h"
+#include "kimenet.h"
 
 #include <string>
 

@@ -69,34 +69,6 @@ std::size_t szovegforras::olvas(char* hova, std::size_t n, int& hiba)
     return k;
 }
 
-void kimenet::ir(std::string_view szoveg)
-{
-    if (szoveg.size() > meret - hossz_) {
-        urit();
-        if (szoveg.size() > meret) {
-            if (hiba_ == 0)
-                hiba_ = cel_.ir(szoveg.data(), szoveg.size());
-            return;
-        }
-    }
-    szoveg.copy(puffer_.get() + hossz_, szoveg.size());
-    hossz_ += szoveg.size();
-}
-
-char* kimenet::hely(std::size_t n)
-{
-    if (n > meret - hossz_)
-        urit();
-    return puffer_.get() + hossz_;
-}
-
-void kimenet::urit()
-{
-    if (hossz_ > 0 && hiba_ == 0)
-        hiba_ = cel_.ir(puffer_.get(), hossz_);
-    hossz_ = 0;
-}
-
 konzol::torles torlesmod()
 {
     if (!rendszer::kepernyo())

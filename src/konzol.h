@@ -4,6 +4,7 @@
 // nowhere else.
 #pragma once
 
+#include "kimenet.h"
 #include "rendszer.h"
 
 #include <cstddef>
@@ -24,14 +25,6 @@ public:
     // At most n bytes into hova: how many, or 0 at end of input and on a
     // failure, whose error number is then left in hiba.
     virtual std::size_t olvas(char* hova, std::size_t n, int& hiba) = 0;
-};
-
-// Where they go: standard output or error, or memory.
-class nyelo {
-public:
-    virtual ~nyelo() = default;
-    // All n bytes: 0, or the error number of the failure.
-    virtual int ir(const char* honnan, std::size_t n) = 0;
 };
 
 // One of the standard file descriptors.
@@ -66,42 +59,6 @@ private:
     std::string szoveg_;
     std::size_t hol_ = 0;
     std::size_t darab_;
-};
-
-class szovegnyelo final : public nyelo {
-public:
-    std::string szoveg;
-    int ir(const char* honnan, std::size_t n) override
-    {
-        szoveg.append(honnan, n);
-        return 0;
-    }
-};
-
-// Standard output's buffer. It is written when full, when a read may wait and
-// at exit. After a failed write it keeps the error and drops all that follows.
-// The buffer is on the heap: the program runs on a small stack.
-class kimenet {
-public:
-    explicit kimenet(nyelo& cel) : cel_(cel), puffer_(std::make_unique_for_overwrite<char[]>(meret)) {}
-    kimenet(const kimenet&) = delete;
-    kimenet& operator=(const kimenet&) = delete;
-
-    void ir(std::string_view szoveg);
-    // Room for n bytes (at most meret) to be formatted in place and then
-    // committed with kesz.
-    char* hely(std::size_t n);
-    void kesz(const char* vege) { hossz_ = static_cast<std::size_t>(vege - puffer_.get()); }
-    void urit();
-    int hiba() const { return hiba_; }
-
-    static constexpr std::size_t meret = 1 << 16;
-
-private:
-    nyelo& cel_;
-    std::size_t hossz_ = 0;
-    int hiba_ = 0;
-    std::unique_ptr<char[]> puffer_;
 };
 
 // Why a token is not a number.

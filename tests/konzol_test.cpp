@@ -327,16 +327,12 @@ public:
 
     std::size_t olvas(char* hova, std::size_t n, int& hiba) override
     {
-        hiba = 0;
         lathato.push_back(kepernyo_.szoveg);
-        if (kovetkezo_ == sorok_.size())
-            return 0;
-        return sorok_[kovetkezo_++].copy(hova, n);
+        return sorok_.olvas(hova, n, hiba);
     }
 
 private:
-    std::vector<std::string> sorok_;
-    std::size_t kovetkezo_ = 0;
+    darabforras sorok_;
     const szovegnyelo& kepernyo_;
 };
 
