@@ -283,17 +283,8 @@ class OlvasasiHiba : public testing::TestWithParam<hibas_leiro> {};
 
 TEST_P(OlvasasiHiba, EndsLikeEndOfInputThenReportsAndFails)
 {
-    const int be = GetParam().nyit();
-    int ki[2];
-    ASSERT_EQ(pipe(ki), 0);
-    const pid_t gyerek = indit(be, ki[1]);
-    close(ki[1]);
-    if (be >= 0)
-        close(be);
-    const std::string kimenet = mind(ki[0]);
-    close(ki[0]);
-    const futas f = bevar(gyerek);
-    EXPECT_EQ(sorvegek(kimenet), vege);
+    const futas f = futtat_leiron(GetParam().nyit());
+    EXPECT_EQ(sorvegek(f.kimenet), vege);
     EXPECT_EQ(sorvegek(f.hibak), jelentes("standard input", GetParam()));
     EXPECT_EQ(f.allapot, 1);
 }
@@ -434,19 +425,8 @@ class ElveszettHibakimenet : public testing::TestWithParam<hibakimenet_nelkul> {
 
 TEST_P(ElveszettHibakimenet, ChangesNeitherOutputNorStatus)
 {
-    const int be = GetParam().be();
-    int ki[2];
-    ASSERT_EQ(pipe(ki), 0);
-    const int hibak = zart_cso();
-    const pid_t gyerek = indit(be, ki[1], hibak);
-    close(ki[1]);
-    close(hibak);
-    if (be >= 0)
-        close(be);
-    const std::string kimenet = mind(ki[0]);
-    close(ki[0]);
-    const futas f = bevar(gyerek);
-    EXPECT_EQ(sorvegek(kimenet), GetParam().kimenet);
+    const futas f = futtat_leiron(GetParam().be(), zart_cso());
+    EXPECT_EQ(sorvegek(f.kimenet), GetParam().kimenet);
     EXPECT_EQ(f.allapot, GetParam().allapot);
 }
 
@@ -463,16 +443,8 @@ TEST(Vegpont, RunsOnASmallStack)
 {
     if (betoltovel())
         GTEST_SKIP() << "a loader sets the stack of its own";
-    const int be = bemenetfajl("1\n1\n3\n4\n0\n");
-    int ki[2];
-    ASSERT_EQ(pipe(ki), 0);
-    const pid_t gyerek = indit(be, ki[1], hibafajlba, 16 * 1024);
-    close(ki[1]);
-    close(be);
-    const std::string kimenet = mind(ki[0]);
-    close(ki[0]);
-    const futas f = bevar(gyerek);
-    EXPECT_EQ(kimenet, atvaltas);
+    const futas f = futtat_leiron(bemenetfajl("1\n1\n3\n4\n0\n"), hibafajlba, 16 * 1024);
+    EXPECT_EQ(f.kimenet, atvaltas);
     EXPECT_EQ(f.allapot, 0);
 }
 

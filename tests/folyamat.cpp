@@ -122,20 +122,26 @@ int bemenetfajl(const std::string& bemenet)
     return be;
 }
 
-futas futtat(const std::string& bemenet, const std::vector<std::string>& argumentumok)
+futas futtat_leiron(int be, int hibak, long verem, const std::vector<std::string>& argumentumok)
 {
-    // A file rather than a pipe for input: the child may stop reading early.
-    const int be = bemenetfajl(bemenet);
-
     int cso[2];
     if (pipe(cso) != 0)
         throw std::runtime_error("pipe");
-    const pid_t gyerek = indit(be, cso[1], hibafajlba, 0, argumentumok);
+    const pid_t gyerek = indit(be, cso[1], hibak, verem, argumentumok);
     close(cso[1]);
-    close(be);
+    if (be >= 0)
+        close(be);
+    if (hibak >= 0)
+        close(hibak);
     const std::string kimenet = mind(cso[0]);
     close(cso[0]);
     futas f = bevar(gyerek);
     f.kimenet = kimenet;
     return f;
+}
+
+futas futtat(const std::string& bemenet, const std::vector<std::string>& argumentumok)
+{
+    // A file rather than a pipe for input: the child may stop reading early.
+    return futtat_leiron(bemenetfajl(bemenet), hibafajlba, 0, argumentumok);
 }

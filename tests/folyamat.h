@@ -13,12 +13,18 @@ struct futas {
     int allapot;          // exit status, or -1 if it did not exit normally
 };
 
+// Standard error to a file that bevar reads.
+inline constexpr int hibafajlba = -2;
+
 // Standard input is a file holding bemenet; standard output is a pipe. The
 // program gets the given arguments.
 futas futtat(const std::string& bemenet, const std::vector<std::string>& argumentumok = {});
 
-// Standard error to a file that bevar reads.
-inline constexpr int hibafajlba = -2;
+// Runs the program on the given standard input and error (-1: closed;
+// hibafajlba: a file that the result holds), which it closes, with at most
+// verem bytes of stack when that is not 0; standard output is a pipe.
+futas futtat_leiron(int be, int hibak = hibafajlba, long verem = 0,
+                    const std::vector<std::string>& argumentumok = {});
 
 // Starts the program on the given descriptors (-1: closed) for standard
 // input, output and error, with at most verem bytes of stack when that is not 0.
