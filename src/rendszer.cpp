@@ -61,6 +61,9 @@ int var(int, bool)
     return 0;
 }
 
+// What a write that wrote nothing counts as.
+constexpr int semmit_nem_irt = ERROR_WRITE_FAULT;
+
 #else
 
 long rendszerolvas(int fd, char* hova, std::size_t n)
@@ -84,6 +87,8 @@ int var(int fd, bool irasra)
     }
     return 0;
 }
+
+constexpr int semmit_nem_irt = EIO;
 
 #endif
 
@@ -124,7 +129,7 @@ int ir(int fd, const char* honnan, std::size_t n)
             n -= static_cast<std::size_t>(k);
             continue;
         }
-        const int hiba = k < 0 ? errno : EIO;  // a write of nothing would repeat forever
+        const int hiba = k < 0 ? errno : semmit_nem_irt;  // a write of nothing would repeat forever
         if (!ujra(hiba))
             return hiba;
         if (hiba != EINTR) {
@@ -151,6 +156,7 @@ std::string hibaszoveg(int hiba)
     case ERROR_INVALID_FUNCTION: return "Incorrect function.";
     case ERROR_ACCESS_DENIED: return "Access is denied.";
     case ERROR_INVALID_HANDLE: return "The handle is invalid.";
+    case ERROR_WRITE_FAULT: return "The system cannot write to the specified device.";
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_DISK_FULL: return "There is not enough space on the disk.";
     case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
