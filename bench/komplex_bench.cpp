@@ -24,7 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path munkahely = fs::temp_directory_path() / "komplex-bench";
+// In the build tree: builds side by side (the sanitizer suite beside the
+// test build) must not share their sessions and outputs.
+const fs::path munkahely = fs::path(KOMPLEX_MUNKAHELY) / "komplex-bench";
 
 // Writes (once) a session of n operations and returns its path.
 fs::path munkamenet(long n)

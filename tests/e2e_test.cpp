@@ -443,6 +443,9 @@ TEST(Vegpont, RunsOnASmallStack)
 {
     if (betoltovel())
         GTEST_SKIP() << "a loader sets the stack of its own";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's runtime needs more stack than the program";
+#endif
     const futas f = futtat_leiron(bemenetfajl("1\n1\n3\n4\n0\n"), hibafajlba, 16 * 1024);
     EXPECT_EQ(f.kimenet, atvaltas);
     EXPECT_EQ(f.allapot, 0);
