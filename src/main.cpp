@@ -25,8 +25,7 @@ int main(int argc, char** argv)
     leiro hibak(rendszer::hibakimenet);
     const parancssor p = ertelmez(argc, argv);
     switch (p.mit) {
-    case parancs::sugo:
-    case parancs::verzio:
+    case parancs::kiiras:
         return kiir(ki, hibak, p.szoveg);
     case parancs::hibas:
         (void)hibak.ir(p.szoveg.data(), p.szoveg.size());  // the status still tells

@@ -74,12 +74,12 @@ parancssor ertelmez(int argc, const char* const* argv)
         if (opciok && arg == "--") {
             opciok = false;
         } else if (opciok && rovid_alakja(arg, "help")) {
-            return {parancs::sugo, std::string(sugo)};
+            return {parancs::kiiras, std::string(sugo)};
         } else if (opciok && rovid_alakja(arg, "version")) {
-            return {parancs::verzio, verzio()};
+            return {parancs::kiiras, verzio()};
 #ifdef _WIN32
         } else if (opciok && arg == "/?") {
-            return {parancs::sugo, std::string(sugo)};
+            return {parancs::kiiras, std::string(sugo)};
 #endif
         } else if (opciok && arg.starts_with("--")) {
             return hibas("unrecognized option '" + lathato(arg) + "'");

@@ -7,8 +7,7 @@
 
 enum class parancs {
     parbeszed,  // run the dialogue
-    sugo,       // print the usage to standard output, status 0
-    verzio,     // print the version and licence to standard output, status 0
+    kiiras,     // print the usage or the version to standard output, status 0
     hibas,      // print the usage error to standard error, status 2
 };
 
