@@ -17,6 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${KOMPLEX_CEL_QEMU} -L /usr/${KOMPLEX_TRIPLET})
-# The architecture's Debian name, for the package (its dependencies are
-# KOMPLEX_CEL_DEPENDS).
+# The architecture's Debian and RPM names, for the packages (the .deb's
+# dependencies are KOMPLEX_CEL_DEPENDS; rpmbuild finds the RPM's in the binary).
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KOMPLEX_CEL_ARCH})
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${KOMPLEX_CEL_RPM_ARCH})

@@ -7,6 +7,7 @@
 # Usage: deb_test.sh BUILD_DIR CPACK LINTIAN [RUNNER...]
 # RUNNER, if given, starts the binary (an emulator for another architecture).
 set -eu
+. "$(dirname "$0")/ules.sh"
 build=$1
 cpack=$2
 lintian=$3
@@ -71,13 +72,5 @@ for need in $needs; do
   fi
 done
 echo "dependencies cover: $(echo $needs)"
-got=$(printf '1 1 3 4\n0\n' | "$@" "$work/root/usr/bin/komplex")
-want=$(printf '%s\n' '(0) Kilepes' '(1) Atvaltas' '(2) Muveletek' \
-  '(1) Algebrai -> Polar' '(2) Polar -> Algebrai' \
-  'Add meg a valos reszt: Add meg a kepzetes reszt: Algebrai: 3.00 + 4.00i' \
-  'Polar: 5.00 < 53.13 deg' '' '(0) Kilepes' '(1) Atvaltas' '(2) Muveletek' 'Viszlat!')
-if [ "$got" != "$want" ]; then
-  printf 'installed komplex printed:\n%s\n' "$got" >&2
-  exit 1
-fi
+ules "$@" "$work/root/usr/bin/komplex"
 echo "installed komplex: session as expected"

@@ -218,18 +218,43 @@ INSTANTIATE_TEST_SUITE_P(Argumentumok, Parancssor, testing::Values(
     parancssori{"Help", {"--help"}, sugo, "", 0},
     parancssori{"HelpByAPrefix", {"--he"}, sugo, "", 0},
     parancssori{"Version", {"--version"}, verzio, "", 0},
+    parancssori{"VersionByAPrefix", {"--vers"}, verzio, "", 0},
+    parancssori{"VersionByItsFirstLetter", {"--v"}, verzio, "", 0},
     parancssori{"FirstOfHelpAndVersionWins", {"--version", "--help"}, verzio, "", 0},
     parancssori{"OptionsAfterAnOperandStillCount", {"foo", "--help"}, sugo, "", 0},
     parancssori{"UnknownLongOption", {"--helpx"}, "", hasznalati_hiba("unrecognized option '--helpx'"), 2},
     parancssori{"UnknownShortOption", {"-h"}, "", hasznalati_hiba("invalid option -- 'h'"), 2},
+    parancssori{"ClusterOfShortOptionsByItsFirstLetter", {"-xyz"}, "", hasznalati_hiba("invalid option -- 'x'"), 2},
     parancssori{"Operand", {"foo"}, "", hasznalati_hiba("extra operand 'foo'"), 2},
+    parancssori{"TwoOperandsNameTheFirst", {"foo", "bar"}, "", hasznalati_hiba("extra operand 'foo'"), 2},
     parancssori{"OperandAfterTheEndOfOptions", {"--", "--help"}, "", hasznalati_hiba("extra operand '--help'"), 2},
     // Bytes a terminal would act on are never echoed raw.
     parancssori{"ControlBytesInAnArgumentAreShownEscaped", {"\x1b[2J\\"}, "",
                 hasznalati_hiba("extra operand '\\x1b[2J\\x5c'"), 2},
+    parancssori{"DeleteInAnArgumentIsShownEscaped", {"a\x7f"}, "", hasznalati_hiba("extra operand 'a\\x7f'"), 2},
     parancssori{"EndOfOptionsAloneRunsTheDialogue", {"--"},
                 fomenu + irany + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege, "", 0}),
     [](const testing::TestParamInfo<parancssori>& info) { return std::string(info.param.nev); });
+
+// Help or version that cannot be written: the report on standard error,
+// status 1, nothing else.
+class KiirhatatlanSugo : public testing::TestWithParam<const char*> {};
+
+TEST_P(KiirhatatlanSugo, IsReportedAndFails)
+{
+    const int be = open("/dev/null", O_RDONLY);
+    const int ki = open("/dev/full", O_WRONLY);
+    const pid_t gyerek = indit(be, ki, hibafajlba, 0, {GetParam()});
+    close(be);
+    close(ki);
+    const futas f = bevar(gyerek);
+    const char* ok = windowsos() ? "There is not enough space on the disk." : std::strerror(ENOSPC);
+    EXPECT_EQ(sorvegek(f.hibak), std::string("komplex: standard output: ") + ok + "\n");
+    EXPECT_EQ(f.allapot, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parancssor, KiirhatatlanSugo, testing::Values("--help", "--version"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param + 2); });
 
 // On Windows /? asks for the usage too; elsewhere it is an operand like any.
 TEST(Vegpont, SlashQuestionMarkIsHelpOnWindowsOnly)
@@ -337,6 +362,44 @@ void irj(int fd, const std::string& s)
     ASSERT_EQ(write(fd, s.data(), s.size()), static_cast<ssize_t>(s.size()));
 }
 
+// A write that fails while answers typed ahead still wait in the input buffer
+// ends the session there, as when the first write fails: no further prompt,
+// hint or result. The first write (the menu) reaches a pipe whose reader then
+// leaves; only then do the answers arrive, all at once: enough conversions
+// to fill the output buffer, whose write fails, then an unreadable number
+// that would earn a hint, all within one read.
+TEST(Vegpont, WriteFailureWithAnswersTypedAheadStopsAtOnce)
+{
+    std::string bemenet;
+    for (int i = 0; i < 400; ++i)  // 179 bytes of output each: the buffer is full by the 367th
+        bemenet += "1\n1\n3\n4\n";
+    bemenet += "1\n1\nx\n3\n4\n0\n";
+    ASSERT_LT(bemenet.size(), 4096U);
+    const auto sigpipe = std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a failed write
+    int be[2], ki[2];
+    ASSERT_EQ(pipe(be), 0);
+    ASSERT_EQ(pipe(ki), 0);
+    const pid_t gyerek = indit(be[0], ki[1]);
+    std::signal(SIGPIPE, sigpipe);
+    close(be[0]);
+    close(ki[1]);
+    std::string kimenet;
+    char puffer[256];
+    while (kimenet.size() < fomenu.size()) {
+        const ssize_t n = read(ki[0], puffer, sizeof puffer);
+        ASSERT_GT(n, 0);
+        kimenet.append(puffer, static_cast<std::size_t>(n));
+    }
+    close(ki[0]);
+    irj(be[1], bemenet);
+    close(be[1]);
+    const futas f = bevar(gyerek);
+    EXPECT_EQ(sorvegek(kimenet), fomenu);
+    const char* ok = windowsos() ? "No process is on the other end of the pipe." : std::strerror(EPIPE);
+    EXPECT_EQ(sorvegek(f.hibak), std::string("komplex: standard output: ") + ok + "\n");
+    EXPECT_EQ(f.allapot, 1);
+}
+
 // A non-blocking pipe that runs dry is waited on, not taken for an error.
 TEST(Vegpont, NonBlockingInputThatRunsDryIsWaitedFor)
 {
@@ -437,8 +500,9 @@ INSTANTIATE_TEST_SUITE_P(Hibakimenet, ElveszettHibakimenet, testing::Values(
     hibakimenet_nelkul{"Report", [] { return open("/", O_RDONLY | O_DIRECTORY); }, vege, 1}),
     [](const testing::TestParamInfo<hibakimenet_nelkul>& info) { return std::string(info.param.nev); });
 
-// The buffers are not on the stack: a whole session fits in 16 KiB of it, as
-// for cat or sort.
+// The buffers are not on the stack: a whole session fits in 32 KiB of it, as
+// for cat or sort. That is half of one buffer, and room for the kernel's
+// random offset of up to 8 KiB and the child's small fixed environment.
 TEST(Vegpont, RunsOnASmallStack)
 {
     if (betoltovel())
@@ -446,7 +510,7 @@ TEST(Vegpont, RunsOnASmallStack)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer's runtime needs more stack than the program";
 #endif
-    const futas f = futtat_leiron(bemenetfajl("1\n1\n3\n4\n0\n"), hibafajlba, 16 * 1024);
+    const futas f = futtat_leiron(bemenetfajl("1\n1\n3\n4\n0\n"), hibafajlba, 32 * 1024);
     EXPECT_EQ(f.kimenet, atvaltas);
     EXPECT_EQ(f.allapot, 0);
 }

@@ -89,7 +89,15 @@ pid_t indit(int be, int ki, int hibak, long verem, const std::vector<std::string
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        execv(args[0], args.data());
+        if (verem > 0) {
+            // The environment lies on the initial stack: a small fixed one, so
+            // that what is left for the program does not depend on the caller.
+            char* kornyezet[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"),
+                                 nullptr};
+            execve(args[0], args.data(), kornyezet);
+        } else {
+            execv(args[0], args.data());
+        }
         _exit(127);
     }
     hibafajlok[gyerek] = hiba;

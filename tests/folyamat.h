@@ -27,7 +27,8 @@ futas futtat_leiron(int be, int hibak = hibafajlba, long verem = 0,
                     const std::vector<std::string>& argumentumok = {});
 
 // Starts the program on the given descriptors (-1: closed) for standard
-// input, output and error, with at most verem bytes of stack when that is not 0.
+// input, output and error, with at most verem bytes of stack when that is not
+// 0, and then with a small fixed environment.
 pid_t indit(int be, int ki, int hibak = hibafajlba, long verem = 0,
             const std::vector<std::string>& argumentumok = {});
 

@@ -1,3 +1,4 @@
+#include "dialogus.h"
 #include "konzol.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -267,19 +269,26 @@ TEST(Konzol, ClearWritesTheVt100SequenceInOrderOrNothing)
 }
 
 // A read interrupted by a signal whose handler does not restart it is tried
-// again, on a real pipe.
+// again, on a real pipe: in read itself, and, on a non-blocking pipe, in the
+// wait for input.
 std::atomic<int> jelzesek{0};
 
-TEST(Rendszer, InterruptedReadIsRetried)
+class Megszakitott : public testing::TestWithParam<bool> {};
+
+TEST_P(Megszakitott, ReadIsRetried)
 {
+    jelzesek = 0;
     struct sigaction uj{};
     struct sigaction regi{};
     uj.sa_handler = [](int) { ++jelzesek; };
     sigemptyset(&uj.sa_mask);
-    uj.sa_flags = 0;  // no SA_RESTART: read fails with EINTR
+    uj.sa_flags = 0;  // no SA_RESTART: read or poll fails with EINTR
     ASSERT_EQ(sigaction(SIGUSR1, &uj, &regi), 0);
     int cso[2];
     ASSERT_EQ(pipe(cso), 0);
+    if (GetParam()) {
+        ASSERT_EQ(fcntl(cso[0], F_SETFL, O_NONBLOCK), 0);
+    }
     const pthread_t olvaso = pthread_self();
     std::thread iro([&] {
         usleep(100000);  // the reader is waiting by now
@@ -299,6 +308,9 @@ TEST(Rendszer, InterruptedReadIsRetried)
     EXPECT_EQ(hiba, 0);
     EXPECT_EQ(c, 'x');
 }
+
+INSTANTIATE_TEST_SUITE_P(Rendszer, Megszakitott, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "InPoll" : "InRead"; });
 
 TEST(Kimenet, CollectsUntilFullAndPassesLongTextsWhole)
 {
@@ -360,6 +372,28 @@ TEST(Konzol, PromptIsVisibleWheneverInputIsAwaitedAndNotWrittenOtherwise)
     EXPECT_THROW(c.valasztas(), bemenetvege);
     EXPECT_EQ(be.lathato, (std::vector<std::string>{"A: ", "A: B: C: ", "A: B: C: "}));
     EXPECT_EQ(ki.irasok, 2);
+}
+
+// A long session typed ahead costs one write per full output buffer, not one
+// per prompt: 3,000 conversions read at once print some 540 kB.
+TEST(Kimenet, LongSessionWritesOncePerFullBuffer)
+{
+    std::string bemenet;
+    for (int i = 0; i < 3000; ++i)
+        bemenet += "1 1 3 4\n";
+    bemenet += "0\n";
+    ASSERT_LT(bemenet.size(), std::size_t{1} << 16);  // one read
+    szovegforras be(bemenet);
+    szamlalo ki;
+    szovegnyelo hibak;
+    konzol k(be, ki, hibak, konzol::torles::semmi);
+    menu(k);
+    EXPECT_EQ(k.befejez(), 0);
+    const std::size_t bajtok = ki.kepernyo.szoveg.size();
+    EXPECT_GT(bajtok, std::size_t{500000});
+    // Nearly full 64 KiB buffers (a text that does not fit waits for the
+    // next), then what is left at the end.
+    EXPECT_LE(static_cast<std::size_t>(ki.irasok), bajtok / 60000 + 1) << bajtok << " bytes";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The packages are reproducible: built twice from these sources, in two
-# directories, a while apart, the second with umask 0002, they are the same
-# bit for bit. Nothing is set by hand: no SOURCE_DATE_EPOCH.
+# The packages (.deb, RPM, zip) are reproducible: built twice from these
+# sources, in two directories, a while apart, the second with umask 0002,
+# they are the same bit for bit. Nothing is set by hand: no SOURCE_DATE_EPOCH.
 # Usage: reprodukalhato.sh SOURCE_DIR CMAKE [CMAKE_ARGS...]
 set -eu
 src=$1
@@ -20,7 +20,7 @@ for umask_ in 0022 0002; do
    (cd "$dir" && cpack >>"$work/log" 2>&1)) || { cat "$work/log" >&2; exit 1; }
   sleep 2
 done
-first=$(cd "$work/0022/egy/ketto" && ls *.deb *.zip 2>/dev/null || true)
+first=$(cd "$work/0022/egy/ketto" && ls *.deb *.rpm *.zip 2>/dev/null || true)
 [ -n "$first" ] || { echo "no package was built" >&2; exit 1; }
 for p in $first; do
   a=$(sha256sum < "$work/0022/egy/ketto/$p")
