@@ -1,5 +1,7 @@
 #include "dialogus.h"
 
+#include "feliratok.h"
+
 #include <string>
 
 namespace {
@@ -43,7 +45,7 @@ void menu(konzol& k)
     try {
         int menu = -1;
         do {
-            k.ir("(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n");
+            k.ir(felirat::fomenu);
             menu = k.valasztas();
             if (menu != 0)
                 k.torol();  // before a screen, and after an invalid choice
@@ -56,33 +58,33 @@ void menu(konzol& k)
         // End of input leaves the way choice 0 does.
     }
     k.torol();
-    k.ir("Viszlat!");
+    k.ir(felirat::viszlat);
 }
 
 komp ertekad_xy(konzol& k)
 {
-    const float real = k.szam("Add meg a valos reszt: ");
-    const float imag = k.szam("Add meg a kepzetes reszt: ");
+    const float real = k.szam(felirat::valos);
+    const float imag = k.szam(felirat::kepzetes);
     return komp(real, imag, "xy");
 }
 
 komp ertekad_rfi(konzol& k)
 {
-    const float r = k.szam("Add meg a sugarat: ");
-    const float fi = k.szam("Add meg a bezart szoget: ");
+    const float r = k.szam(felirat::sugar);
+    const float fi = k.szam(felirat::szog);
     return komp(r, fi, "rfi");
 }
 
 void atszamol(konzol& k)
 {
-    const int menu = valaszt(k, "(1) Algebrai -> Polar\n(2) Polar -> Algebrai\n");
+    const int menu = valaszt(k, felirat::irany);
     const komp szam = menu == 1 ? ertekad_xy(k) : ertekad_rfi(k);
     szam.kiir(k.ki());
 }
 
 int AlgPol(konzol& k)
 {
-    return valaszt(k, "Milyen adataid vannak?\n\t(1) Algebrai\n\t(2) Polar\n");
+    return valaszt(k, felirat::forma);
 }
 
 // Exactly one operation a visit: an unknown sign shows the operation menu again
@@ -92,14 +94,14 @@ void muveletek(konzol& k)
     std::string menu;
     muvelet jel = nullptr;
     while (jel == nullptr) {
-        k.ir("(+) Osszeadas\n(-) Kivonas\n(*) Szorzas\n(/) Osztas\n");
+        k.ir(felirat::muveleti_menu);
         menu = k.szo();
         jel = muveletjel(menu);
     }
-    const komp a = operandus(k, "Egyik:\n");
-    const komp b = operandus(k, "Masik\n");
+    const komp a = operandus(k, felirat::egyik);
+    const komp b = operandus(k, felirat::masik);
     k.torol();
     const komp c = (a.*jel)(b);
-    k.ir("Eredmeny:\n");
+    k.ir(felirat::eredmeny);
     c.kiir(k.ki());
 }

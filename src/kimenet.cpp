@@ -5,8 +5,8 @@ void kimenet::ir(std::string_view szoveg)
     if (szoveg.size() > meret - hossz_) {
         urit();
         if (szoveg.size() > meret) {
-            if (hiba_ == 0)
-                hiba_ = cel_.ir(szoveg.data(), szoveg.size());
+            if (hiba_ == 0 && (hiba_ = cel_.ir(szoveg.data(), szoveg.size())) == 0)
+                utolso_ = szoveg.back();
             return;
         }
     }
@@ -23,7 +23,7 @@ char* kimenet::hely(std::size_t n)
 
 void kimenet::urit()
 {
-    if (hossz_ > 0 && hiba_ == 0)
-        hiba_ = cel_.ir(puffer_.get(), hossz_);
+    if (hossz_ > 0 && hiba_ == 0 && (hiba_ = cel_.ir(puffer_.get(), hossz_)) == 0)
+        utolso_ = puffer_[hossz_ - 1];
     hossz_ = 0;
 }

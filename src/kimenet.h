@@ -42,6 +42,8 @@ public:
     void kesz(const char* vege) { hossz_ = static_cast<std::size_t>(vege - puffer_.get()); }
     void urit();
     int hiba() const { return hiba_; }
+    // Whether the last byte written out ended a line (or nothing was written).
+    bool sor_elejen() const { return utolso_ == '\n'; }
 
     static constexpr std::size_t meret = 1 << 16;
 
@@ -49,5 +51,6 @@ private:
     nyelo& cel_;
     std::size_t hossz_ = 0;
     int hiba_ = 0;
+    char utolso_ = '\n';
     std::unique_ptr<char[]> puffer_;
 };

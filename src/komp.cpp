@@ -1,5 +1,6 @@
 #include "komp.h"
 
+#include "feliratok.h"
 #include "pontos.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr double pi = 3.14159265;
 
 [[noreturn]] void hibas_forma()
 {
-    (void)std::fputs("Wrong input\n", stderr);
+    (void)std::fwrite(felirat::hibas_forma.data(), 1, felirat::hibas_forma.size(), stderr);
     std::exit(1);
 }
 

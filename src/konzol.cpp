@@ -1,5 +1,7 @@
 #include "konzol.h"
 
+#include "feliratok.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -80,8 +82,8 @@ konzol::torles torlesmod()
 #endif
 }
 
-konzol::konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod)
-    : be_(be), ki_(ki), hibak_(hibak), mod_(mod),
+konzol::konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod, bool kozos_kepernyo)
+    : be_(be), ki_(ki), hibak_(hibak), mod_(mod), kozos_kepernyo_(kozos_kepernyo),
       puffer_(std::make_unique_for_overwrite<char[]>(bemeret))
 {
 }
@@ -212,8 +214,7 @@ std::string konzol::szo()
 // echoed: it may hold control bytes.
 void konzol::tipp(szamhiba hiba)
 {
-    const std::string_view szoveg =
-        hiba == szamhiba::tul_nagy ? "Tul nagy szam.\n" : "Nem szam. Pelda: 3.5, -2, 1e3\n";
+    const std::string_view szoveg = hiba == szamhiba::tul_nagy ? felirat::tul_nagy : felirat::nem_szam;
     ki_.urit();  // after the prompt it is about, where both share a screen
     (void)hibak_.ir(szoveg.data(), szoveg.size());  // a hint that cannot be shown changes nothing
 }
@@ -225,9 +226,14 @@ std::string hibajelentes(std::string_view mi, int hiba)
     return sor;
 }
 
+// On a screen shared with the dialogue the report starts a line of its own
+// ("Viszlat!" ends without a line break); a piped transcript is unchanged.
 void konzol::jelent(std::string_view mi, int hiba)
 {
-    const std::string sor = hibajelentes(mi, hiba);
+    std::string sor;
+    if (kozos_kepernyo_ && !ki_.sor_elejen())
+        sor = "\n";
+    sor += hibajelentes(mi, hiba);
     (void)hibak_.ir(sor.data(), sor.size());  // the exit status still tells
 }
 
@@ -235,9 +241,9 @@ int konzol::befejez()
 {
     ki_.urit();
     if (olvasasi_hiba_ != 0)
-        jelent("standard input", olvasasi_hiba_);
+        jelent(felirat::bemenet, olvasasi_hiba_);
     if (ki_.hiba() != 0)
-        jelent("standard output", ki_.hiba());
+        jelent(felirat::kimenet, ki_.hiba());
     return olvasasi_hiba_ != 0 || ki_.hiba() != 0 ? 1 : 0;
 }
 

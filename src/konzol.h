@@ -78,7 +78,9 @@ public:
     };
 
     // hibak takes the hints on unreadable numbers and the failure reports.
-    konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod);
+    // kozos_kepernyo: ki and hibak show on one terminal, where a report must
+    // not go on the end of a line of the dialogue.
+    konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod, bool kozos_kepernyo = false);
     konzol(const konzol&) = delete;
     konzol& operator=(const konzol&) = delete;
 
@@ -115,6 +117,7 @@ private:
     kimenet ki_;
     nyelo& hibak_;
     torles mod_;
+    bool kozos_kepernyo_;
     const char* p_ = nullptr;  // the unread bytes of puffer_: [p_, v_)
     const char* v_ = nullptr;
     bool vege_ = false;        // input ended or failed: it is never read again

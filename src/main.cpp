@@ -1,4 +1,5 @@
 #include "dialogus.h"
+#include "feliratok.h"
 #include "parancssor.h"
 #include "pontos.h"
 
@@ -8,7 +9,7 @@ namespace {
 int kiir(nyelo& ki, nyelo& hibak, const std::string& szoveg)
 {
     if (const int hiba = ki.ir(szoveg.data(), szoveg.size())) {
-        const std::string jelentes = hibajelentes("standard output", hiba);
+        const std::string jelentes = hibajelentes(felirat::kimenet, hiba);
         (void)hibak.ir(jelentes.data(), jelentes.size());  // the status still tells
         return 1;
     }
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
         break;
     }
     pontos_kerekites();
-    konzol k(be, ki, hibak, torlesmod());
+    konzol k(be, ki, hibak, torlesmod(), rendszer::kozos_kepernyo());
     menu(k);
     return k.befejez();
 }

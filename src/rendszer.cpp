@@ -11,6 +11,7 @@
 #include <csignal>
 #include <ctime>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -173,6 +174,13 @@ bool kepernyo()
     return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
 }
 
+bool kozos_kepernyo()
+{
+    DWORD mod = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0 &&
+           GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mod) != 0;
+}
+
 // What cls does, in-process: blanks in the current colours over the whole
 // screen buffer, then the cursor to the top left. A clear that fails leaves
 // the old text on the screen and nothing else amiss, so failures are ignored.
@@ -222,6 +230,14 @@ std::string hibaszoveg(int hiba)
 bool kepernyo()
 {
     return isatty(kimenet) != 0;
+}
+
+bool kozos_kepernyo()
+{
+    struct stat ki{};
+    struct stat hibak{};
+    return isatty(kimenet) != 0 && isatty(hibakimenet) != 0 && fstat(kimenet, &ki) == 0 &&
+           fstat(hibakimenet, &hibak) == 0 && ki.st_rdev == hibak.st_rdev;
 }
 
 void kepernyot_torol()

@@ -33,6 +33,10 @@ std::string hibaszoveg(int hiba);
 // not a file or a pipe.
 bool kepernyo();
 
+// Whether standard output and standard error are one terminal or console,
+// where what both write shows on the same lines.
+bool kozos_kepernyo();
+
 // Empties the visible console in-process and homes the cursor, where that is
 // not done with bytes in the output (Windows' console API); elsewhere nothing.
 void kepernyot_torol();

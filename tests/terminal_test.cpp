@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <pty.h>
@@ -77,5 +79,50 @@ INSTANTIATE_TEST_SUITE_P(Kepernyo, Terminal, testing::Values(
     eset{"TypedAtATerminalLoggedToAFile", true, false,
          fomenu + fomenu + eredmeny + fomenu + "Viszlat!"}),
     [](const testing::TestParamInfo<eset>& info) { return std::string(info.param.nev); });
+
+// A failure report on the terminal that shows the dialogue starts a line of
+// its own, not on the end of "Viszlat!"; where standard error is a file it
+// is the plain line.
+struct jelentes_eset {
+    const char* nev;
+    bool hibak_terminal;  // standard error is the terminal too, else a file
+    std::string kepernyo;
+    std::string hibafajl;
+};
+
+void PrintTo(const jelentes_eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
+
+class Jelentes : public testing::TestWithParam<jelentes_eset> {};
+
+TEST_P(Jelentes, StartsALineOfItsOwnOnTheDialoguesTerminal)
+{
+    termios beallitas{};
+    cfmakeraw(&beallitas);
+    int mester = -1;
+    int szolga = -1;
+    ASSERT_EQ(openpty(&mester, &szolga, nullptr, &beallitas, nullptr), 0);
+    // Input closed: a failed read, reported after "Viszlat!".
+    const pid_t gyerek = indit(-1, szolga, GetParam().hibak_terminal ? szolga : hibafajlba);
+    close(szolga);
+    std::string kepernyo;
+    char puffer[4096];
+    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)
+        kepernyo.append(puffer, static_cast<std::size_t>(n));
+    const futas f = bevar(gyerek);
+    close(mester);
+    EXPECT_EQ(kepernyo, GetParam().kepernyo);
+    EXPECT_EQ(f.hibak, GetParam().hibafajl);
+    EXPECT_EQ(f.allapot, 1);
+}
+
+const std::string jelentes = std::string("komplex: standard input: ") + std::strerror(EBADF) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(Kepernyo, Jelentes, testing::Values(
+    jelentes_eset{"SharedWithTheDialogue", true, fomenu + torles + "Viszlat!\n" + jelentes, ""},
+    jelentes_eset{"InAFile", false, fomenu + torles + "Viszlat!", jelentes}),
+    [](const testing::TestParamInfo<jelentes_eset>& info) { return std::string(info.param.nev); });
 
 }  // namespace
