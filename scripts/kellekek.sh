@@ -31,6 +31,10 @@ clang-14 the fuzzers
 libclang-rt-14-dev libFuzzer and the sanitizers' runtimes
 dpkg-dev the .deb packages
 lintian checking the .deb packages
+rpm the RPM packages (rpmbuild)
+rpmlint checking the RPM packages
+man-db rendering the manual pages in the tests
+locales the Hungarian locale the manual page is rendered in
 g++-mingw-w64-x86-64-posix the 64-bit komplex.exe
 g++-mingw-w64-i686-posix the 32-bit komplex.exe
 wine64 running komplex.exe in the tests

@@ -28,4 +28,3 @@ for page in "$@"; do
   done
   echo "$page: no warning, no hyphenation"
 done
-grep -q 'KILÉPÉSI KÓD' "$work/out" || true
