@@ -40,7 +40,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -
       ops[p, n] = mezo("ops_per_s"); mb[p, n] = mezo("out_MB_per_s"); rss[p, n] = mezo("peak_RSS_MiB")
       if (!(n in latott)) { latott[n] = 1; sorrend[++db] = n }
     }
-    /^komplex \/ floor, / { sub(/ ops:/, "", $4); arany[$4] = $5 }
+    /^komplex \/ floor, / { arany[$4] = $6 }
     END {
       for (i = 1; i <= db; i++) {
         n = sorrend[i]

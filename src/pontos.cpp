@@ -175,12 +175,6 @@ double cos_mag(double x, double y)
 
 }  // namespace
 
-float atan2_egyszeres(float y, float x)
-{
-    const double szog = std::atan2(static_cast<double>(y), static_cast<double>(x));
-    return static_cast<float>(szog);
-}
-
 szinusz_koszinusz szogfuggvenyek(double x)
 {
     if (!std::isfinite(x)) {

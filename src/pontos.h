@@ -3,9 +3,19 @@
 // same input gives the same bits on every platform.
 #pragma once
 
-// The single-precision arctangent of y/x in the quadrant of (x, y): atan2 in
-// double, rounded once to float, which is the correctly rounded float.
+// The single-precision arctangent of y/x in the quadrant of (x, y), correctly
+// rounded for every pair of floats (src/arkusztangens.cpp): NaN for a NaN,
+// and for zeros and infinities the floats nearest to 0, pi/4, pi/2, 3 pi/4
+// and pi with their signs, as C's atan2 gives them.
 float atan2_egyszeres(float y, float x);
+
+// How often a slow path has decided a rounding in this process, for the
+// tests: the hard cases must take it.
+struct lassu_utak_szama {
+    unsigned long arkusz;
+    unsigned long szogfuggveny;
+};
+extern lassu_utak_szama lassu_utak;
 
 struct szinusz_koszinusz {
     double sin;

@@ -1,0 +1,400 @@
+// The single-precision arctangent of y/x in the quadrant of (x, y), correctly
+// rounded for every pair of floats, by the program's own code.
+//
+// Fast path: atan of t = min/max of |x|, |y| (so 0 < t <= 1) in double-double,
+// from a table of atan(i/64) and the Taylor series of atan(u) for the small
+// u = (t - c) / (1 + t c), c = i/64 nearest t; then pi/2 - a and pi - a by the
+// quadrant. Its error is below 2^-62 of the result (see the bound at
+// arkusz_gyors). It rounds to float only when the interval of that width
+// around it holds no float midpoint; otherwise (about one input in 2^37) the
+// slow path decides.
+//
+// Slow path (Ziv's strategy): the same quadrant formula in fixed point of 32 f
+// fractional bits with multiword integers. The arctangent of the rational
+// t = p/q is Euler's series atan t = sum a_n, a_0 = p q / (p^2 + q^2),
+// a_n = a_(n-1) z 2n / (2n + 1), z = p^2 / (p^2 + q^2) <= 1/2; pi is
+// 16 atan(1/5) - 4 atan(1/239). Its error is below 2^18 units of the last
+// word; f doubles until the rounding is decided. It always is: atan of a
+// non-zero rational is transcendental, never a midpoint between floats.
+//
+// Tiny angles, t < 2^-40, are settled directly: atan t = t (1 - d) with
+// 0 < d < 2^-80, while a quotient of floats that is not exactly a float
+// midpoint lies at least 2^-77 of it away from one; so atan t rounds as t
+// does, and where t is exactly a midpoint (x = 2, y the third-smallest
+// subnormal float), toward zero.
+#include "pontos.h"
+
+#include "tobbszavas.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// hi + lo, |lo| at most half a unit in the last place of hi.
+struct dd {
+    double hi;
+    double lo;
+};
+
+// Knuth's two-sum: exactly a + b.
+dd ket_osszeg(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// Dekker's product with Veltkamp's split (no fused multiply-add is used
+// anywhere): exactly a b, for |a|, |b| below 2^995.
+dd ket_szorzat(double a, double b)
+{
+    constexpr double hasito = 134217729.0;  // 2^27 + 1
+    const double ca = hasito * a;
+    const double ah = ca - (ca - a);
+    const double al = a - ah;
+    const double cb = hasito * b;
+    const double bh = cb - (cb - b);
+    const double bl = b - bh;
+    const double p = a * b;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+// (a.hi + a.lo) + (b.hi + b.lo), relative error below 2^-104 when no
+// cancellation reaches beyond a factor 2.
+dd osszeg(dd a, dd b)
+{
+    const dd s = ket_osszeg(a.hi, b.hi);
+    return ket_osszeg(s.hi, s.lo + (a.lo + b.lo));
+}
+
+// (n.hi + n.lo) / (d.hi + d.lo), relative error below 2^-102.
+dd hanyados(dd n, dd d)
+{
+    const double q = n.hi / d.hi;
+    const dd p = ket_szorzat(q, d.hi);
+    const double maradek = ((n.hi - p.hi) - p.lo + n.lo) - q * d.lo;
+    return ket_osszeg(q, maradek / d.hi);
+}
+
+// atan(i/64), i = 0..64, each the double-double nearest to it: MPFR's
+// mpfr_atan at 300 bits, rounded to a double, the rest rounded to a double.
+constexpr dd atan_tabla[65] = {
+    {0x0p+0, 0x0p+0},
+    {0x1.fff555bbb729bp-7, -0x1.220c39d4dff5p-61},
+    {0x1.ffd55bba97625p-6, -0x1.5ec431444912cp-60},
+    {0x1.7fb818430da2ap-5, -0x1.86ef8f794f105p-63},
+    {0x1.ff55bb72cfdeap-5, -0x1.c934d86d23f1dp-60},
+    {0x1.3f59f0e7c559dp-4, 0x1.ac4ce285df847p-58},
+    {0x1.7ee182602f10fp-4, -0x1.cfb654c0c3d98p-58},
+    {0x1.be39ebe6f07c3p-4, 0x1.f7b8f29a05987p-58},
+    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.1e1fafb043727p-3, -0x1.b485914dacf8cp-59},
+    {0x1.3d6eee8c6626cp-3, 0x1.61a3b0ce9281bp-57},
+    {0x1.5c9811e3ec26ap-3, -0x1.054ab2c010f3dp-58},
+    {0x1.7b97b4bce5b02p-3, 0x1.347b0b4f881cap-58},
+    {0x1.9a6a8e96c8626p-3, 0x1.cf601e7b4348ep-59},
+    {0x1.b90d7529260a2p-3, 0x1.17b10d2e0e5abp-61},
+    {0x1.d77d5df205736p-3, 0x1.c648d1534597ep-57},
+    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.09dc597d86362p-2, 0x1.62e47390cb865p-56},
+    {0x1.18bf5a30bf178p-2, 0x1.30ca4748b1bf9p-57},
+    {0x1.278372057ef46p-2, -0x1.077cdd36dfc81p-56},
+    {0x1.362773707ebccp-2, -0x1.963a544b672d8p-57},
+    {0x1.44aa436c2af0ap-2, -0x1.5d5e43c55b3bap-56},
+    {0x1.530ad9951cd4ap-2, -0x1.2566480884082p-57},
+    {0x1.614840309cfe2p-2, -0x1.a725715711fp-56},
+    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.7d5604b63b3f7p-2, 0x1.69c885c2b249ap-56},
+    {0x1.8b24d394a1b25p-2, 0x1.b6d0ba3748fa8p-56},
+    {0x1.98cd5454d6b18p-2, 0x1.9e6c988fd0a77p-56},
+    {0x1.a64eec3cc23fdp-2, -0x1.24dec1b50b7ffp-56},
+    {0x1.b3a911da65c6cp-2, 0x1.ae187b1ca504p-56},
+    {0x1.c0db4c94ec9fp-2, -0x1.cc1ce70934c34p-56},
+    {0x1.cde53432c1351p-2, -0x1.a2cfa4418f1adp-56},
+    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.e77eb7f175a34p-2, 0x1.0e53dc1bf3435p-56},
+    {0x1.f40dd0b541418p-2, -0x1.a3992dc382a23p-57},
+    {0x1.0039c73c1a40cp-1, -0x1.b32c949c9d593p-55},
+    {0x1.0657e94db30dp-1, -0x1.d5b495f6349e6p-56},
+    {0x1.0c6145b5b43dap-1, 0x1.974fa13b5404fp-58},
+    {0x1.1255d9bfbd2a9p-1, -0x1.2bdaee1c0ee35p-58},
+    {0x1.1835a88be7c13p-1, 0x1.c621cec00c301p-55},
+    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.23b71e2cc9e6ap-1, 0x1.c421c9f38224ep-57},
+    {0x1.2958e59308e31p-1, -0x1.09e73b0c6c087p-56},
+    {0x1.2ee628406cbcap-1, 0x1.c5d5e9ff0cf8dp-55},
+    {0x1.345f01cce37bbp-1, 0x1.1021137c71102p-55},
+    {0x1.39c391cd4171ap-1, -0x1.2304331d8bf46p-55},
+    {0x1.3f13fb89e96f4p-1, 0x1.ecf8b492644fp-56},
+    {0x1.445065b795b56p-1, -0x1.f76d0163f79c8p-56},
+    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.4e8de5bb6ec04p-1, 0x1.4a33dbeb3796cp-55},
+    {0x1.538f57b89061fp-1, -0x1.1bb74abda520cp-55},
+    {0x1.587d81f732fbbp-1, -0x1.5e5c9d8c5a95p-56},
+    {0x1.5d58987169b18p-1, 0x1.0028e4bc5e7cap-57},
+    {0x1.6220d115d7b8ep-1, -0x1.2b785350ee8c1p-57},
+    {0x1.66d663923e087p-1, -0x1.6ea6febe8bbbap-56},
+    {0x1.6b798920b3d99p-1, -0x1.a80386188c50ep-55},
+    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.748978fba8e0fp-1, 0x1.7b2a6165884a1p-59},
+    {0x1.78f6bbd5d315ep-1, 0x1.406a08980374p-55},
+    {0x1.7d528289fa093p-1, 0x1.560821e2f3aa9p-55},
+    {0x1.819d0b7158a4dp-1, -0x1.bf76229d3b917p-56},
+    {0x1.85d69576cc2c5p-1, 0x1.6b66e7fc8b8c3p-57},
+    {0x1.89ff5ff57f1f8p-1, -0x1.55b9a5e177a1bp-55},
+    {0x1.8e17aa99cc05ep-1, -0x1.ec182ab042f61p-56},
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+};
+
+// pi and pi/2 as double-doubles, from MPFR's mpfr_const_pi the same way.
+constexpr dd pi_dd = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+constexpr dd pifel_dd = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+
+// The correctly rounded floats of pi, pi/2, pi/4 and 3 pi/4, for the
+// special values (MPFR's mpfr_get_flt of the same).
+constexpr float pi_f = 0x1.921fb6p+1F;
+constexpr float pifel_f = 0x1.921fb6p+0F;
+constexpr float pinegyed_f = 0x1.921fb6p-1F;
+constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
+
+// atan t for 0 < t = t.hi + t.lo <= 1.
+//
+// Error: t is exact to 2^-102 (hanyados). u = (t - c) / (1 + t c) is formed
+// with t - c exact in its high part (Sterbenz: t.hi and c are within a
+// factor 2 once c >= 1/64) and t c exact (ket_szorzat), so u is exact to
+// about 2^-100 of itself, |u| <= 1/128. atan u = u + u P(u^2), with
+// P(s) = -s/3 + s^2/5 - ... - s^7/15: the series' tail is below u^17/17 <
+// 2^-123 |u|; P is evaluated in double from u.hi^2, |P| < 2^-15.6, so u P is
+// exact to about 2^-67 |u|, and so is u.lo P left out. The table is exact to
+// 2^-106. For i >= 1, atan t >= atan(1/128) > |u|, so the sum's error is
+// below 2^-66 of atan t; for i = 0, u = t and the same holds. pi/2 - a and
+// pi - a only shrink the relative error (a <= pi/4, resp. pi - a >= pi/2),
+// and add about 2^-104 each: below 2^-65 in all, and the rounding test
+// allows 2^-62.
+dd arkusz_gyors(dd t)
+{
+    const int i = static_cast<int>(t.hi * 64.0 + 0.5);
+    const double c = static_cast<double>(i) / 64.0;
+    const dd szamlalo = ket_osszeg(t.hi - c, t.lo);
+    const dd tc = ket_szorzat(t.hi, c);
+    const dd nevezo = osszeg(ket_osszeg(1.0, tc.hi), {tc.lo + t.lo * c, 0.0});
+    const dd u = hanyados(szamlalo, nevezo);
+    const double s = u.hi * u.hi;
+    const double p =
+        s * (-1.0 / 3 + s * (1.0 / 5 + s * (-1.0 / 7 + s * (1.0 / 9 + s * (-1.0 / 11 + s * (1.0 / 13 - s / 15))))));
+    const dd atan_u = ket_osszeg(u.hi, u.lo + u.hi * p);
+    return osszeg(atan_tabla[i], atan_u);
+}
+
+// The float nearest to v > 0 if the interval v (1 +- relativ) holds no float
+// midpoint: true and the float in f; else false.
+bool kerekit(dd v, double relativ, float& f)
+{
+    const float f0 = static_cast<float>(v.hi);
+    const auto bitek = std::bit_cast<std::uint32_t>(f0);
+    const double alatta = static_cast<double>(std::bit_cast<float>(bitek - 1U));
+    const double itt = static_cast<double>(f0);
+    const double folotte = static_cast<double>(std::bit_cast<float>(bitek + 1U));
+    // Midpoints of floats are exact in double; the differences below are
+    // near exact, and the margin covers what they are not.
+    const double also = (alatta + itt) / 2;
+    const double felso = (itt + folotte) / 2;
+    const double hiba = relativ * v.hi;
+    const double a = (v.hi - also) + v.lo;
+    const double b = (v.hi - felso) + v.lo;
+    const double a_hatar = hiba + 0x1p-50 * std::fabs(v.hi - also);
+    const double b_hatar = hiba + 0x1p-50 * std::fabs(v.hi - felso);
+    if (a > a_hatar && b < -b_hatar) {
+        f = f0;
+        return true;
+    }
+    if (b > b_hatar) {
+        f = static_cast<float>(folotte);
+        return true;
+    }
+    if (a < -a_hatar) {
+        f = static_cast<float>(alatta);
+        return true;
+    }
+    return false;
+}
+
+// A float's significand as an integer and its exponent: v = m 2^e.
+struct felbontas {
+    std::uint64_t m;
+    int e;
+};
+
+felbontas felbont(float v)
+{
+    int e = 0;
+    const float tort = std::frexp(v, &e);
+    return {static_cast<std::uint64_t>(std::ldexp(tort, 24)), e - 24};
+}
+
+using tobbszavas::szam;
+
+// atan(p/q) for 0 < p <= q, Euler's series in fixed point of f words.
+// Each step truncates a by at most 3 units; the error of a_n stays below 6
+// units (z <= 1/2), the terms left out after a_n truncates to 0 sum to at
+// most 12: below 6 (32 f + 2) + 13 units in all.
+szam arkusz_lassu(const szam& p, const szam& q, int f)
+{
+    const szam p2 = tobbszavas::szorzat(p, p);
+    szam nevezo = tobbszavas::szorzat(q, q);
+    nevezo.resize(std::max(nevezo.size(), p2.size()) + 1, 0);
+    tobbszavas::hozzaad(nevezo, p2);
+    const szam z = tobbszavas::tort_hanyados(p2, nevezo, f);
+    szam a = tobbszavas::tort_hanyados(tobbszavas::szorzat(p, q), nevezo, f);
+    szam osszeg = a;
+    for (std::uint32_t n = 1; !tobbszavas::nulla(a); ++n) {
+        a = tobbszavas::tort_szorzat(a, z, f);
+        tobbszavas::szoroz_kicsivel(a, 2 * n);
+        tobbszavas::oszt_kicsivel(a, 2 * n + 1);
+        tobbszavas::hozzaad(osszeg, a);
+    }
+    return osszeg;
+}
+
+// pi in fixed point of f words, below 20 (6 (32 f + 2) + 13) + 2 units off.
+szam pi_lassu(int f)
+{
+    szam pi = arkusz_lassu(tobbszavas::ebbol(1), tobbszavas::ebbol(5), f);
+    tobbszavas::szoroz_kicsivel(pi, 16);
+    szam b = arkusz_lassu(tobbszavas::ebbol(1), tobbszavas::ebbol(239), f);
+    tobbszavas::szoroz_kicsivel(b, 4);
+    tobbszavas::kivon(pi, b);
+    return pi;
+}
+
+// The correctly rounded float of atan2(|y|, |x|) (kisebb = min, nagyobb =
+// max of them; forditott: |y| > |x|; balra: x < 0), decided in ever wider
+// fixed point.
+float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
+{
+    // t = p/q: the two significands, the larger exponent moved onto one.
+    const felbontas a = felbont(kisebb);
+    const felbontas b = felbont(nagyobb);
+    const szam p = a.e >= b.e ? tobbszavas::balra(tobbszavas::ebbol(a.m), a.e - b.e) : tobbszavas::ebbol(a.m);
+    const szam q = a.e >= b.e ? tobbszavas::ebbol(b.m) : tobbszavas::balra(tobbszavas::ebbol(b.m), b.e - a.e);
+    for (;; f *= 2) {
+        szam v = arkusz_lassu(p, q, f);
+        if (forditott || balra) {
+            szam pi = pi_lassu(f);
+            if (forditott) {
+                szam fel = pi;
+                tobbszavas::oszt_kicsivel(fel, 2);
+                tobbszavas::kivon(fel, v);
+                v = fel;
+            }
+            if (balra) {
+                tobbszavas::kivon(pi, v);
+                v = pi;
+            }
+        }
+        // pi's error and atan's: below 24 (6 (32 f + 2) + 13) + 4 units of the
+        // last word in all.
+        const std::uint64_t hibahatar = 24U * (6U * (32U * static_cast<std::uint64_t>(f) + 2U) + 13U) + 4U;
+        const int tortbitek = 32 * f;
+        const int felso = tobbszavas::legfelso_bit(v);
+        const int kitevo = felso - tortbitek;  // v in [2^kitevo, 2^(kitevo + 1))
+        const int egyseg = kitevo >= -126 ? felso - 23 : tortbitek - 149;  // a float's unit, in bits
+        if (egyseg < static_cast<int>(std::bit_width(hibahatar)) + 3)
+            continue;  // too few bits below the float's unit to decide
+        // The bits below the unit against half of it, with the error's margin.
+        szam maradek = v;
+        for (std::size_t i = 0; i < maradek.size(); ++i) {
+            const int alja = static_cast<int>(i) * 32;
+            if (alja >= egyseg)
+                maradek[i] = 0;
+            else if (alja + 32 > egyseg)
+                maradek[i] &= (1U << static_cast<unsigned>(egyseg - alja)) - 1U;
+        }
+        szam fel(v.size(), 0);
+        fel[static_cast<std::size_t>((egyseg - 1) / 32)] = 1U << static_cast<unsigned>((egyseg - 1) % 32);
+        const szam hiba = tobbszavas::ebbol(hibahatar);
+        szam fel_plusz = fel;
+        tobbszavas::hozzaad(fel_plusz, hiba);
+        szam fel_minusz = fel;
+        tobbszavas::kivon(fel_minusz, hiba);
+        bool felfele = false;
+        if (tobbszavas::hasonlit(maradek, fel_plusz) > 0)
+            felfele = true;
+        else if (tobbszavas::hasonlit(maradek, fel_minusz) >= 0)
+            continue;  // too near the midpoint: more bits
+        std::uint64_t m = 0;
+        for (int i = felso; i >= egyseg; --i)
+            m = (m << 1U) | (tobbszavas::bit(v, i) ? 1U : 0U);
+        if (felfele)
+            ++m;
+        ++lassu_utak.arkusz;
+        return std::ldexp(static_cast<float>(m), egyseg - tortbitek);
+    }
+}
+
+// The float nearest to atan t, t = kisebb / nagyobb < 2^-40: the float
+// nearest to t, or, where t is exactly a float midpoint, the one below it.
+float apro_szog(float kisebb, float nagyobb)
+{
+    const double n = static_cast<double>(nagyobb);
+    const double k = static_cast<double>(kisebb);
+    const double q = k / n;
+    const dd qn = ket_szorzat(q, n);
+    const double maradek = (k - qn.hi) - qn.lo;  // exactly k - q n: its sign is that of t - q
+    const float f0 = static_cast<float>(q);
+    const double itt = static_cast<double>(f0);
+    if (itt == q)
+        return f0;
+    const auto bitek = std::bit_cast<std::uint32_t>(f0);
+    const double masik = static_cast<double>(std::bit_cast<float>(q > itt ? bitek + 1U : bitek - 1U));
+    if ((itt + masik) / 2 != q)
+        return f0;  // q is no midpoint, so neither is t, nor atan t near one
+    const float alatta = static_cast<float>(std::fmin(itt, masik));
+    const float folotte = static_cast<float>(std::fmax(itt, masik));
+    return maradek > 0 ? folotte : alatta;
+}
+
+}  // namespace
+
+lassu_utak_szama lassu_utak = {0, 0};
+
+float atan2_egyszeres(float y, float x)
+{
+    if (std::isnan(x) || std::isnan(y))
+        return x + y;
+    const bool balra = std::signbit(x);
+    const float ay = std::fabs(y);
+    const float ax = std::fabs(x);
+    float eredmeny = 0;
+    if (ay == 0) {
+        eredmeny = balra ? pi_f : 0.0F;
+    } else if (std::isinf(ay)) {
+        eredmeny = std::isinf(ax) ? (balra ? haromnegyed_pi_f : pinegyed_f) : pifel_f;
+    } else if (std::isinf(ax)) {
+        eredmeny = balra ? pi_f : 0.0F;
+    } else if (ax == 0) {
+        eredmeny = pifel_f;
+    } else {
+        const bool forditott = ay > ax;
+        const float kisebb = forditott ? ax : ay;
+        const float nagyobb = forditott ? ay : ax;
+        if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40) {
+            eredmeny = apro_szog(kisebb, nagyobb);
+        } else {
+            dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
+            if (forditott)
+                v = osszeg(pifel_dd, {-v.hi, -v.lo});
+            if (balra)
+                v = osszeg(pi_dd, {-v.hi, -v.lo});
+            if (!kerekit(v, 0x1p-62, eredmeny)) {
+                // Enough fractional words for 24 bits and the margin below the result's unit.
+                int kitevo = 0;
+                (void)std::frexp(v.hi, &kitevo);
+                eredmeny = lassu_ut(kisebb, nagyobb, forditott, balra, std::max(4, (64 - kitevo) / 32 + 1));
+            }
+        }
+    }
+    return std::copysign(eredmeny, y);
+}

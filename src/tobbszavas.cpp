@@ -1,0 +1,147 @@
+#include "tobbszavas.h"
+
+#include <algorithm>
+
+namespace tobbszavas {
+
+void hozzaad(szam& a, const szam& b)
+{
+    std::uint64_t atvitel = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        atvitel += std::uint64_t{a[i]} + (i < b.size() ? b[i] : 0U);
+        a[i] = static_cast<std::uint32_t>(atvitel);
+        atvitel >>= 32U;
+    }
+}
+
+void kivon(szam& a, const szam& b)
+{
+    std::uint64_t kolcson = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t levonando = (i < b.size() ? b[i] : 0U) + kolcson;
+        kolcson = a[i] < levonando ? 1 : 0;
+        a[i] = static_cast<std::uint32_t>((std::uint64_t{a[i]} | (kolcson << 32U)) - levonando);
+    }
+}
+
+void szoroz_kicsivel(szam& a, std::uint32_t m)
+{
+    std::uint64_t atvitel = 0;
+    for (std::uint32_t& w : a) {
+        atvitel += std::uint64_t{w} * m;
+        w = static_cast<std::uint32_t>(atvitel);
+        atvitel >>= 32U;
+    }
+}
+
+void oszt_kicsivel(szam& a, std::uint32_t d)
+{
+    std::uint64_t maradek = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t x = (maradek << 32U) | a[i];
+        a[i] = static_cast<std::uint32_t>(x / d);
+        maradek = x % d;
+    }
+}
+
+szam szorzat(const szam& a, const szam& b)
+{
+    szam p(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t atvitel = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const std::uint64_t t = std::uint64_t{a[i]} * b[j] + p[i + j] + atvitel;
+            p[i + j] = static_cast<std::uint32_t>(t);
+            atvitel = t >> 32U;
+        }
+        p[i + b.size()] = static_cast<std::uint32_t>(atvitel);
+    }
+    return p;
+}
+
+int hasonlit(const szam& a, const szam& b)
+{
+    for (std::size_t i = std::max(a.size(), b.size()); i-- > 0;) {
+        const std::uint32_t x = i < a.size() ? a[i] : 0U;
+        const std::uint32_t y = i < b.size() ? b[i] : 0U;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+bool nulla(const szam& a)
+{
+    return std::all_of(a.begin(), a.end(), [](std::uint32_t w) { return w == 0; });
+}
+
+int legfelso_bit(const szam& a)
+{
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != 0) {
+            int b = 31;
+            while (((a[i] >> static_cast<unsigned>(b)) & 1U) == 0)
+                --b;
+            return static_cast<int>(i) * 32 + b;
+        }
+    }
+    return -1;
+}
+
+bool bit(const szam& a, int i)
+{
+    const auto w = static_cast<std::size_t>(i / 32);
+    return w < a.size() && ((a[w] >> static_cast<unsigned>(i % 32)) & 1U) != 0;
+}
+
+szam balra(const szam& a, int k)
+{
+    const auto szavak = static_cast<std::size_t>(k / 32);
+    const auto bitek = static_cast<unsigned>(k % 32);
+    szam b(a.size() + szavak + 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t x = std::uint64_t{a[i]} << bitek;
+        b[i + szavak] |= static_cast<std::uint32_t>(x);
+        b[i + szavak + 1] |= static_cast<std::uint32_t>(x >> 32U);
+    }
+    return b;
+}
+
+szam ebbol(std::uint64_t m)
+{
+    return {static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32U)};
+}
+
+// Bit by bit: the remainder stays below the divisor, so it needs one word
+// more than the divisor.
+szam tort_hanyados(const szam& szamlalo, const szam& nevezo, int f)
+{
+    const int tortbitek = 32 * f;
+    szam q(static_cast<std::size_t>(f) + 1, 0);
+    szam r(nevezo.size() + 1, 0);
+    for (int i = legfelso_bit(szamlalo) + tortbitek; i >= 0; --i) {
+        // r = 2 r + the next bit of szamlalo * 2^tortbitek
+        std::uint32_t be = i >= tortbitek && bit(szamlalo, i - tortbitek) ? 1U : 0U;
+        for (std::uint32_t& w : r) {
+            const std::uint32_t ki = w >> 31U;
+            w = (w << 1U) | be;
+            be = ki;
+        }
+        if (hasonlit(r, nevezo) >= 0) {
+            kivon(r, nevezo);
+            if (static_cast<std::size_t>(i / 32) < q.size())
+                q[static_cast<std::size_t>(i / 32)] |= 1U << static_cast<unsigned>(i % 32);
+        }
+    }
+    return q;
+}
+
+szam tort_szorzat(const szam& a, const szam& b, int f)
+{
+    const szam p = szorzat(a, b);
+    const auto eleje = static_cast<std::size_t>(f);
+    return szam(p.begin() + static_cast<std::ptrdiff_t>(eleje),
+                p.begin() + static_cast<std::ptrdiff_t>(eleje + static_cast<std::size_t>(f) + 1));
+}
+
+}  // namespace tobbszavas

@@ -1,0 +1,42 @@
+// Unsigned multiword integers, 32 bits a word, least significant word first:
+// the exact arithmetic under the slow paths of the elementary functions. Rare
+// and small, so plain and unhurried: vectors, schoolbook products, bit by bit
+// long division.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tobbszavas {
+
+using szam = std::vector<std::uint32_t>;
+
+// a + b into a; a has room for the carry.
+void hozzaad(szam& a, const szam& b);
+// a - b into a; a >= b.
+void kivon(szam& a, const szam& b);
+// a * m into a; a has room for the carry.
+void szoroz_kicsivel(szam& a, std::uint32_t m);
+// a / d into a, truncated.
+void oszt_kicsivel(szam& a, std::uint32_t d);
+// The full product of a and b, a.size() + b.size() words.
+szam szorzat(const szam& a, const szam& b);
+// -1, 0 or 1 as a < b, a == b, a > b.
+int hasonlit(const szam& a, const szam& b);
+bool nulla(const szam& a);
+// The position of the highest set bit, or -1 for zero.
+int legfelso_bit(const szam& a);
+bool bit(const szam& a, int i);
+// a * 2^k, k >= 0, in a number of its own size plus what it needs.
+szam balra(const szam& a, int k);
+// The number m (below 2^64).
+szam ebbol(std::uint64_t m);
+
+// Fixed point with f fractional words: f + 1 words, the value the integer
+// over 2^(32 f). Every operation truncates, by less than one unit of the
+// last word.
+szam tort_hanyados(const szam& szamlalo, const szam& nevezo, int f);  // szamlalo / nevezo
+szam tort_szorzat(const szam& a, const szam& b, int f);
+
+}  // namespace tobbszavas
