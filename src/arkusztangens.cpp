@@ -360,7 +360,9 @@ float apro_szog(float kisebb, float nagyobb)
 
 lassu_utak_szama lassu_utak = {0, 0};
 
-float atan2_egyszeres(float y, float x)
+namespace {
+
+float arkusztangens(float y, float x, bool csak_lassan)
 {
     if (std::isnan(x) || std::isnan(y))
         return x + y;
@@ -388,7 +390,7 @@ float atan2_egyszeres(float y, float x)
                 v = osszeg(pifel_dd, {-v.hi, -v.lo});
             if (balra)
                 v = osszeg(pi_dd, {-v.hi, -v.lo});
-            if (!kerekit(v, 0x1p-62, eredmeny)) {
+            if (csak_lassan || !kerekit(v, 0x1p-62, eredmeny)) {
                 // Enough fractional words for 24 bits and the margin below the result's unit.
                 int kitevo = 0;
                 (void)std::frexp(v.hi, &kitevo);
@@ -397,4 +399,21 @@ float atan2_egyszeres(float y, float x)
         }
     }
     return std::copysign(eredmeny, y);
+}
+
+}  // namespace
+
+float atan2_egyszeres(float y, float x)
+{
+    return arkusztangens(y, x, false);
+}
+
+const double* arkusz_tabla()
+{
+    return &atan_tabla[0].hi;
+}
+
+float atan2_lassu_uton(float y, float x)
+{
+    return arkusztangens(y, x, true);
 }

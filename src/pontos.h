@@ -9,6 +9,14 @@
 // and pi with their signs, as C's atan2 gives them.
 float atan2_egyszeres(float y, float x);
 
+// The same by the slow path alone, wherever the fast one would decide: for
+// the tests, which check it against MPFR on inputs of every kind.
+float atan2_lassu_uton(float y, float x);
+
+// The arctangent's table, atan(i/64) for i = 0..64 as 65 pairs hi, lo, for
+// the tests, which recompute it with MPFR.
+const double* arkusz_tabla();
+
 // How often a slow path has decided a rounding in this process, for the
 // tests: the hard cases must take it.
 struct lassu_utak_szama {

@@ -143,6 +143,50 @@ bool hatar_kozeli(double d)
     return std::fabs(d - kozep) < std::fabs(static_cast<double>(g) - static_cast<double>(f)) * 0x1p-12;
 }
 
+// Float pairs whose arctangent is hard to round, each with the correctly
+// rounded float that MPFR gives. Found with MPFR (tests/nehez_arkusz.cpp):
+// quotients p/q of 24-bit integers from the continued fraction of the
+// tangent of a float midpoint, whose arctangent lies within 2^-62 of its
+// size from that midpoint (the last number: log2 of the distance), so close
+// that the double nearest to it is the midpoint itself, and the program's
+// fast path cannot decide: the slow path must. Then the tiny angles whose
+// quotient is exactly a midpoint between subnormal floats (x = 2), settled
+// without the slow path, and an angle that rounding the double atan2 to
+// float got wrong (0.96 degrees printed for 0.95).
+struct nehez_eset {
+    std::uint32_t y, x, vart;
+    bool lassu;  // the slow path decides it
+};
+
+constexpr nehez_eset nehez_esetek[] = {
+    {0x4b667b09, 0xca8de070, 0x3fef47d3, true},  // 0x1.ccf612p+23 / -0x1.1bc0ep+22, -63.2
+    {0x4b7964e3, 0xca88048a, 0x3feb2376, true},  // 0x1.f2c9c6p+23 / -0x1.100914p+22, -64.6
+    {0x4b761470, 0x4b622425, 0x3f53dd58, true},  // 0x1.ec28ep+23 / 0x1.c4484ap+23, -62.3
+    {0x4b7e814d, 0xcabbc12e, 0x3ff64b5f, true},  // 0x1.fd029ap+23 / -0x1.77825cp+22, -63.5
+    {0x4b504abf, 0xc99b5c58, 0x3fd4f62b, true},  // 0x1.a0957ep+23 / -0x1.36b8bp+20, -64.9
+    {0x4b42cbac, 0xcaf6fb0e, 0x4008b105, true},  // 0x1.859758p+23 / -0x1.edf61cp+22, -62.4
+    {0x49cf9f98, 0xcaeab5c0, 0x403b21f2, true},  // 0x1.9f3f3p+20 / -0x1.d56b8p+22, -63.0
+    {0x49de87c8, 0xca82414e, 0x402f3a6b, true},  // 0x1.bd0f9p+20 / -0x1.04829cp+22, -62.4
+    {0x49bb4710, 0xcb004921, 0x403d829f, true},  // 0x1.768e2p+20 / -0x1.009242p+23, -63.6
+    {0x4a61b76c, 0xcb621a68, 0x403968b8, true},  // 0x1.c36ed8p+21 / -0x1.c434dp+23, -64.9
+    {0x4ac3597a, 0xcb5b017a, 0x402e3682, true},  // 0x1.86b2f4p+22 / -0x1.b602f4p+23, -62.1
+    {0x4b04cf7f, 0xcb409183, 0x40226bc0, true},  // 0x1.099efep+23 / -0x1.812306p+23, -63.2
+    {0x4af4702e, 0xcb385c7d, 0x40239873, true},  // 0x1.e8e05cp+22 / -0x1.70b8fap+23, -62.3
+    {0x4b7443af, 0xca414938, 0x3fe20f8b, true},  // 0x1.e8875ep+23 / -0x1.82927p+21, -65.4
+    {0x4ad3bd7e, 0xcb66eaf0, 0x402d8cb4, true},  // 0x1.a77afcp+22 / -0x1.cdd5ep+23, -62.4
+    {0x4b3ead88, 0x4b2a82c3, 0x3f575747, true},  // 0x1.7d5b1p+23 / 0x1.550586p+23, -65.9
+    {0x4a11b5bc, 0xcab9d84a, 0x403126a7, true},  // 0x1.236b78p+21 / -0x1.73b094p+22, -66.6
+    {0x4b348785, 0xcb51d57b, 0x401b9789, true},  // 0x1.690f0ap+23 / -0x1.a3aaf6p+23, -64.5
+    {0x4b50edff, 0xcadda4c6, 0x4003be44, true},  // 0x1.a1dbfep+23 / -0x1.bb498cp+22, -62.2
+    {0x4b668ac4, 0x498f9168, 0x3fbf1e3d, true},  // 0x1.cd1588p+23 / 0x1.1f22dp+20, -62.4
+    {0x4b005f73, 0xcb4028bd, 0x40235e49, true},  // 0x1.00bee6p+23 / -0x1.80517ap+23, -62.4
+    {0x00000001, 0x40000000, 0x00000000, false},  // tiny 1
+    {0x00000003, 0x40000000, 0x00000001, false},  // tiny 3
+    {0x00000005, 0x40000000, 0x00000002, false},  // tiny 5
+    {0x00000007, 0x40000000, 0x00000003, false},  // tiny 7
+    {0x3d02f964, 0x3ff58928, 0x3c888b1b, false},  // issue example
+};
+
 std::vector<eset> esetek()
 {
     const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
@@ -175,6 +219,11 @@ std::vector<eset> esetek()
         const float k2 = v() % 2 == 0 ? kulonlegesek[v() % std::size(kulonlegesek)] : kozepes(v);
         e.push_back({v() % 2 == 0, k1, k2});
         e.push_back({v() % 2 == 0, k2, k1});
+    }
+    // The arctangent's hard cases, in every quadrant.
+    for (const nehez_eset& h : nehez_esetek) {
+        for (const float elojel : {1.0f, -1.0f})
+            e.push_back({true, lebegopontos(h.x), elojel * lebegopontos(h.y)});
     }
     // Results next to a float rounding boundary: screened by the platform's
     // own double functions, checked against the model like every other case.
@@ -235,6 +284,68 @@ TEST(Modell, ValueTypeMatchesTheModel)
         kapott.push_back({k.re, k.im, k.r, k.fi});
     }
     ellenoriz(e, kapott);
+}
+
+// The arctangent's table: each entry the double-double nearest to atan(i/64).
+TEST(Modell, ArctangentTableIsTheNearestDoubleDouble)
+{
+    mpfr_t a, maradek;
+    mpfr_inits2(300, a, maradek, static_cast<mpfr_ptr>(nullptr));
+    const double* tabla = arkusz_tabla();
+    for (int i = 0; i <= 64; ++i) {
+        mpfr_set_ui(a, static_cast<unsigned long>(i), MPFR_RNDN);
+        mpfr_div_ui(a, a, 64, MPFR_RNDN);
+        mpfr_atan(a, a, MPFR_RNDN);
+        const double hi = mpfr_get_d(a, MPFR_RNDN);
+        mpfr_sub_d(maradek, a, hi, MPFR_RNDN);
+        EXPECT_EQ(tabla[2 * i], hi) << i;
+        EXPECT_EQ(tabla[2 * i + 1], mpfr_get_d(maradek, MPFR_RNDN)) << i;
+    }
+    mpfr_clears(a, maradek, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST(Modell, ArctangentHardCasesRoundCorrectly)
+{
+    pontossag egyes(24, -148, 128);
+    for (const nehez_eset& e : nehez_esetek) {
+        const float y = lebegopontos(e.y);
+        const float x = lebegopontos(e.x);
+        ASSERT_EQ(bitmintak(egyes.atan2(y, x)), e.vart) << std::hexfloat << y << " / " << x;
+        for (const float elojel : {1.0f, -1.0f}) {
+            const unsigned long elotte = lassu_utak.arkusz;
+            const float kapott = atan2_egyszeres(elojel * y, x);
+            EXPECT_EQ(bitmintak(kapott), bitmintak(elojel * lebegopontos(e.vart)))
+                << std::hexfloat << elojel * y << " / " << x;
+            EXPECT_EQ(lassu_utak.arkusz - elotte, e.lassu ? 1U : 0U) << std::hexfloat << y << " / " << x;
+        }
+    }
+}
+
+// The slow path alone, on pairs of every kind, against the model: it must
+// be right wherever the fast path would have decided too.
+TEST(Modell, ArctangentSlowPathAloneMatchesTheModel)
+{
+    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
+    const long n = (beallitas ? std::atol(beallitas) : 100000) / 4;
+    std::mt19937_64 v(19);
+    pontossag egyes(24, -148, 128);
+    long elteres = 0;
+    for (long i = 0; i < n; ++i) {
+        float y = lebegopontos(static_cast<std::uint32_t>(v()));
+        float x = lebegopontos(static_cast<std::uint32_t>(v()));
+        if (i % 2 == 1) {  // moderate quotients, where the series has most to do
+            y = std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(v);
+            x = std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(v);
+        }
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        const float kapott = atan2_lassu_uton(y, x);
+        const float vart = egyes.atan2(y, x);
+        if (!egyezik(kapott, vart) && ++elteres <= 5)
+            ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
+    }
+    std::printf("%ld pairs by the slow path, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
 }
 
 // The unit in the last place of a double, on the side away from zero.
