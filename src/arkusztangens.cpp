@@ -236,39 +236,6 @@ felbontas felbont(float v)
 
 using tobbszavas::szam;
 
-// atan(p/q) for 0 < p <= q, Euler's series in fixed point of f words.
-// Each step truncates a by at most 3 units; the error of a_n stays below 6
-// units (z <= 1/2), the terms left out after a_n truncates to 0 sum to at
-// most 12: below 6 (32 f + 2) + 13 units in all.
-szam arkusz_lassu(const szam& p, const szam& q, int f)
-{
-    const szam p2 = tobbszavas::szorzat(p, p);
-    szam nevezo = tobbszavas::szorzat(q, q);
-    nevezo.resize(std::max(nevezo.size(), p2.size()) + 1, 0);
-    tobbszavas::hozzaad(nevezo, p2);
-    const szam z = tobbszavas::tort_hanyados(p2, nevezo, f);
-    szam a = tobbszavas::tort_hanyados(tobbszavas::szorzat(p, q), nevezo, f);
-    szam osszeg = a;
-    for (std::uint32_t n = 1; !tobbszavas::nulla(a); ++n) {
-        a = tobbszavas::tort_szorzat(a, z, f);
-        tobbszavas::szoroz_kicsivel(a, 2 * n);
-        tobbszavas::oszt_kicsivel(a, 2 * n + 1);
-        tobbszavas::hozzaad(osszeg, a);
-    }
-    return osszeg;
-}
-
-// pi in fixed point of f words, below 20 (6 (32 f + 2) + 13) + 2 units off.
-szam pi_lassu(int f)
-{
-    szam pi = arkusz_lassu(tobbszavas::ebbol(1), tobbszavas::ebbol(5), f);
-    tobbszavas::szoroz_kicsivel(pi, 16);
-    szam b = arkusz_lassu(tobbszavas::ebbol(1), tobbszavas::ebbol(239), f);
-    tobbszavas::szoroz_kicsivel(b, 4);
-    tobbszavas::kivon(pi, b);
-    return pi;
-}
-
 // The correctly rounded float of atan2(|y|, |x|) (kisebb = min, nagyobb =
 // max of them; forditott: |y| > |x|; balra: x < 0), decided in ever wider
 // fixed point.
@@ -280,9 +247,11 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
     const szam p = a.e >= b.e ? tobbszavas::balra(tobbszavas::ebbol(a.m), a.e - b.e) : tobbszavas::ebbol(a.m);
     const szam q = a.e >= b.e ? tobbszavas::ebbol(b.m) : tobbszavas::balra(tobbszavas::ebbol(b.m), b.e - a.e);
     for (;; f *= 2) {
-        szam v = arkusz_lassu(p, q, f);
+        szam v = tobbszavas::arkusz(p, q, f);
+        std::uint64_t hiba = tobbszavas::arkusz_hiba(f);
         if (forditott || balra) {
-            szam pi = pi_lassu(f);
+            szam pi = tobbszavas::pi(f);
+            hiba += tobbszavas::pi_hiba(f);
             if (forditott) {
                 szam fel = pi;
                 tobbszavas::oszt_kicsivel(fel, 2);
@@ -294,43 +263,12 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
                 v = pi;
             }
         }
-        // pi's error and atan's: below 24 (6 (32 f + 2) + 13) + 4 units of the
-        // last word in all.
-        const std::uint64_t hibahatar = 24U * (6U * (32U * static_cast<std::uint64_t>(f) + 2U) + 13U) + 4U;
-        const int tortbitek = 32 * f;
-        const int felso = tobbszavas::legfelso_bit(v);
-        const int kitevo = felso - tortbitek;  // v in [2^kitevo, 2^(kitevo + 1))
-        const int egyseg = kitevo >= -126 ? felso - 23 : tortbitek - 149;  // a float's unit, in bits
-        if (egyseg < static_cast<int>(std::bit_width(hibahatar)) + 3)
-            continue;  // too few bits below the float's unit to decide
-        // The bits below the unit against half of it, with the error's margin.
-        szam maradek = v;
-        for (std::size_t i = 0; i < maradek.size(); ++i) {
-            const int alja = static_cast<int>(i) * 32;
-            if (alja >= egyseg)
-                maradek[i] = 0;
-            else if (alja + 32 > egyseg)
-                maradek[i] &= (1U << static_cast<unsigned>(egyseg - alja)) - 1U;
-        }
-        szam fel(v.size(), 0);
-        fel[static_cast<std::size_t>((egyseg - 1) / 32)] = 1U << static_cast<unsigned>((egyseg - 1) % 32);
-        const szam hiba = tobbszavas::ebbol(hibahatar);
-        szam fel_plusz = fel;
-        tobbszavas::hozzaad(fel_plusz, hiba);
-        szam fel_minusz = fel;
-        tobbszavas::kivon(fel_minusz, hiba);
-        bool felfele = false;
-        if (tobbszavas::hasonlit(maradek, fel_plusz) > 0)
-            felfele = true;
-        else if (tobbszavas::hasonlit(maradek, fel_minusz) >= 0)
-            continue;  // too near the midpoint: more bits
         std::uint64_t m = 0;
-        for (int i = felso; i >= egyseg; --i)
-            m = (m << 1U) | (tobbszavas::bit(v, i) ? 1U : 0U);
-        if (felfele)
-            ++m;
-        ++lassu_utak.arkusz;
-        return std::ldexp(static_cast<float>(m), egyseg - tortbitek);
+        int kitevo = 0;
+        if (tobbszavas::kerekit(v, f, hiba + 2, 24, -149, m, kitevo)) {
+            ++lassu_utak.arkusz;
+            return std::ldexp(static_cast<float>(m), kitevo);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // same input gives the same bits on every platform.
 #pragma once
 
+#include <cstdint>
+
 // The single-precision arctangent of y/x in the quadrant of (x, y), correctly
 // rounded for every pair of floats (src/arkusztangens.cpp): NaN for a NaN,
 // and for zeros and infinities the floats nearest to 0, pi/4, pi/2, 3 pi/4
@@ -30,11 +32,23 @@ struct szinusz_koszinusz {
     double cos;
 };
 
-// The double sine and cosine of x radians, within one unit in the last place,
-// for every finite x however large: the argument is reduced exactly by the
-// bits of 2/pi, and the polynomials on the reduced argument are the program's
-// own. Not-a-number for infinities and NaN.
+// The double sine and cosine of x radians, correctly rounded for every finite
+// x however large (src/pontos.cpp): the argument is reduced exactly by the
+// bits of 2/pi, a double-double evaluation with a proven bound is rounded
+// where a rounding test allows, and a slow path in multiword fixed point
+// decides the rest. Not-a-number for infinities and NaN.
 szinusz_koszinusz szogfuggvenyek(double x);
+
+// The tables, for the tests, which recompute them with MPFR: 80 words of
+// 2/pi, and sin, cos of i/128 for i = 0..101 as 102 groups of sin hi, sin lo,
+// cos hi, cos lo.
+const std::uint32_t* ketper_pi_tabla();
+const double* szinusz_koszinusz_tabla();
+
+// The same by the slow path alone, for the tests, which check it against
+// MPFR wherever the fast path would decide too (finite |x| >= 2^-27).
+double szinusz_lassu_uton(double x);
+double koszinusz_lassu_uton(double x);
 
 // On a CPU whose floating-point registers are wider than double (x87), makes
 // every double operation round to double, as the formulas ask; elsewhere

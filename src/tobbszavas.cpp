@@ -1,6 +1,7 @@
 #include "tobbszavas.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tobbszavas {
 
@@ -142,6 +143,80 @@ szam tort_szorzat(const szam& a, const szam& b, int f)
     const auto eleje = static_cast<std::size_t>(f);
     return szam(p.begin() + static_cast<std::ptrdiff_t>(eleje),
                 p.begin() + static_cast<std::ptrdiff_t>(eleje + static_cast<std::size_t>(f) + 1));
+}
+
+szam arkusz(const szam& p, const szam& q, int f)
+{
+    const szam p2 = szorzat(p, p);
+    szam nevezo = szorzat(q, q);
+    nevezo.resize(std::max(nevezo.size(), p2.size()) + 1, 0);
+    hozzaad(nevezo, p2);
+    const szam z = tort_hanyados(p2, nevezo, f);
+    szam a = tort_hanyados(szorzat(p, q), nevezo, f);
+    szam osszeg = a;
+    for (std::uint32_t n = 1; !nulla(a); ++n) {
+        a = tort_szorzat(a, z, f);
+        szoroz_kicsivel(a, 2 * n);
+        oszt_kicsivel(a, 2 * n + 1);
+        hozzaad(osszeg, a);
+    }
+    return osszeg;
+}
+
+std::uint64_t arkusz_hiba(int f)
+{
+    return 6U * (32U * static_cast<std::uint64_t>(f) + 2U) + 13U;
+}
+
+szam pi(int f)
+{
+    szam p = arkusz(ebbol(1), ebbol(5), f);
+    szoroz_kicsivel(p, 16);
+    szam b = arkusz(ebbol(1), ebbol(239), f);
+    szoroz_kicsivel(b, 4);
+    kivon(p, b);
+    return p;
+}
+
+std::uint64_t pi_hiba(int f)
+{
+    return 20U * arkusz_hiba(f) + 2U;
+}
+
+bool kerekit(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo)
+{
+    const int tortbitek = 32 * f;
+    const int felso = legfelso_bit(v);
+    // The unit's bit: bitek below the top, or the smallest unit there is.
+    const int egyseg = std::max(felso - (bitek - 1), tortbitek + legkisebb);
+    if (egyseg < static_cast<int>(std::bit_width(hiba)) + 3)
+        return false;
+    // The bits below the unit against half of it, with the error's margin.
+    szam maradek = v;
+    for (std::size_t i = 0; i < maradek.size(); ++i) {
+        const int alja = static_cast<int>(i) * 32;
+        if (alja >= egyseg)
+            maradek[i] = 0;
+        else if (alja + 32 > egyseg)
+            maradek[i] &= (1U << static_cast<unsigned>(egyseg - alja)) - 1U;
+    }
+    szam fel(v.size(), 0);
+    fel[static_cast<std::size_t>((egyseg - 1) / 32)] = 1U << static_cast<unsigned>((egyseg - 1) % 32);
+    const szam h = ebbol(hiba);
+    szam fel_plusz = fel;
+    hozzaad(fel_plusz, h);
+    szam fel_minusz = fel;
+    kivon(fel_minusz, h);
+    const bool felfele = hasonlit(maradek, fel_plusz) > 0;
+    if (!felfele && hasonlit(maradek, fel_minusz) >= 0)
+        return false;
+    m = 0;
+    for (int i = felso; i >= egyseg; --i)
+        m = (m << 1U) | (bit(v, i) ? 1U : 0U);
+    if (felfele)
+        ++m;
+    kitevo = egyseg - tortbitek;
+    return true;
 }
 
 }  // namespace tobbszavas

@@ -39,4 +39,23 @@ szam ebbol(std::uint64_t m);
 szam tort_hanyados(const szam& szamlalo, const szam& nevezo, int f);  // szamlalo / nevezo
 szam tort_szorzat(const szam& a, const szam& b, int f);
 
+// atan(p/q) for integers 0 < p <= q, in fixed point of f words, below
+// arkusz_hiba(f) units of the last word off. Euler's series:
+// atan t = sum a_n, a_0 = p q / (p^2 + q^2), a_n = a_(n-1) z 2n / (2n + 1),
+// z = p^2 / (p^2 + q^2) <= 1/2. Each step truncates a by at most 3 units, so
+// the error of a_n stays below 6 units, and the terms left out after a_n
+// truncates to 0 sum to at most 12.
+szam arkusz(const szam& p, const szam& q, int f);
+std::uint64_t arkusz_hiba(int f);
+// pi = 16 atan(1/5) - 4 atan(1/239), below pi_hiba(f) units off.
+szam pi(int f);
+std::uint64_t pi_hiba(int f);
+
+// Rounds v >= 0, fixed point of f words and at most hiba units of the last
+// word off, to the nearest number of bitek significant bits whose unit is at
+// least 2^legkisebb (a float's or a double's, subnormals included): m 2^kitevo.
+// False where v's interval holds a midpoint, or too few bits lie below the
+// unit to tell: then more words are needed.
+bool kerekit(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo);
+
 }  // namespace tobbszavas

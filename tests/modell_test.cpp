@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -348,22 +349,16 @@ TEST(Modell, ArctangentSlowPathAloneMatchesTheModel)
     EXPECT_EQ(elteres, 0);
 }
 
-// The unit in the last place of a double, on the side away from zero.
-double egyseg(double d)
-{
-    return std::nextafter(std::fabs(d), HUGE_VAL) - std::fabs(d);
-}
-
-// The program's own sine and cosine: within one unit in the last place of
-// the correctly rounded value, for arguments of every size, as far as the
-// largest double; and mostly the correctly rounded value itself.
-TEST(Modell, SineAndCosineWithinOneUnitInTheLastPlace)
+// The program's own sine and cosine: the correctly rounded value, bit for
+// bit, for arguments of every size, as far as the largest double.
+TEST(Modell, SineAndCosineAreCorrectlyRounded)
 {
     const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long n = 4 * (beallitas ? std::atol(beallitas) : 100000);
+    const long n = 20 * (beallitas ? std::atol(beallitas) : 100000);
     std::mt19937_64 v(4);
     pontossag dupla(53, -1073, 1024);
-    long nem_kerekitett = 0;
+    long elteres = 0;
+    const unsigned long elotte = lassu_utak.szogfuggveny;
     for (long i = 0; i < n; ++i) {
         double x = 0;
         if (i % 2 == 0) {  // any bit pattern that is a finite double
@@ -377,11 +372,151 @@ TEST(Modell, SineAndCosineWithinOneUnitInTheLastPlace)
         const szinusz_koszinusz sc = szogfuggvenyek(x);
         const double s = dupla.sin(x);
         const double c = dupla.cos(x);
-        ASSERT_LE(std::fabs(sc.sin - s), egyseg(s)) << std::hexfloat << x;
-        ASSERT_LE(std::fabs(sc.cos - c), egyseg(c)) << std::hexfloat << x;
-        nem_kerekitett += (sc.sin != s) + (sc.cos != c);
+        if ((std::memcmp(&sc.sin, &s, sizeof s) != 0 || std::memcmp(&sc.cos, &c, sizeof c) != 0) && ++elteres <= 5)
+            ADD_FAILURE() << std::hexfloat << x << ": " << sc.sin << " " << sc.cos << ", model " << s << " " << c;
     }
-    std::printf("%ld arguments, %ld values one unit off\n", n, nem_kerekitett);
+    std::printf("%ld arguments, %ld differ from the model, %lu values by the slow path\n", n, elteres,
+                lassu_utak.szogfuggveny - elotte);
+    EXPECT_EQ(elteres, 0);
+}
+
+// The slow path alone, against the model, wherever the fast path would have
+// decided too.
+TEST(Modell, SineAndCosineSlowPathAloneMatchesTheModel)
+{
+    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
+    const long n = (beallitas ? std::atol(beallitas) : 100000) / 5;
+    std::mt19937_64 v(23);
+    pontossag dupla(53, -1073, 1024);
+    long elteres = 0;
+    for (long i = 0; i < n; ++i) {
+        double x = 0;
+        if (i % 2 == 0) {
+            const std::uint64_t b = v();
+            std::memcpy(&x, &b, sizeof x);
+        } else {
+            x = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 160) - 27);
+        }
+        if (!std::isfinite(x) || std::fabs(x) < 0x1p-27)
+            continue;
+        const double s = szinusz_lassu_uton(x);
+        const double c = koszinusz_lassu_uton(x);
+        const double ms = dupla.sin(x);
+        const double mc = dupla.cos(x);
+        if ((std::memcmp(&s, &ms, sizeof s) != 0 || std::memcmp(&c, &mc, sizeof c) != 0) && ++elteres <= 5)
+            ADD_FAILURE() << std::hexfloat << x << ": " << s << " " << c << ", model " << ms << " " << mc;
+    }
+    std::printf("%ld arguments by the slow path, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
+}
+
+// Arguments whose sine or cosine is hard to round, each with MPFR's correctly
+// rounded bits: found with MPFR (tests/nehez_szinusz.cpp), within 2^-67 of
+// their size from a midpoint between doubles, beyond what the fast path can
+// decide, so the slow path must (lassu: 1 the sine, 2 the cosine). Then the
+// classic worst case for the reduction, 6381956970095103 2^797, the double
+// nearest to a multiple of pi/2, and other arguments next to multiples of
+// pi/2 (lassu -1: either path may decide).
+struct nehez_szog {
+    std::uint64_t x, sin, cos;
+    int lassu;
+};
+
+constexpr nehez_szog nehez_szogek[] = {
+    {0x40541a43969c7278ULL, 0xbfee92b0e71f480fULL, 0x3fd2e61648d7f648ULL, 2},  // 0x1.41a43969c7278p+6: cos within 2^-68.2 of a midpoint
+    {0x7e97cd4ddc75f2faULL, 0x3fc95773e798eb57ULL, 0x3fef5dd887468cb0ULL, 2},  // 0x1.7cd4ddc75f2fap+1002: cos within 2^-67.7 of a midpoint
+    {0xc05bdbc9bd2d1612ULL, 0x3fefdd1759a41704ULL, 0xbfb79bb7c720e15fULL, 2},  // -0x1.bdbc9bd2d1612p+6: cos within 2^-70.0 of a midpoint
+    {0xdb810b0f3e53aee4ULL, 0x3fe47b968c6a1520ULL, 0x3fe895eff9b70de9ULL, 1},  // -0x1.10b0f3e53aee4p+441: sin within 2^-67.3 of a midpoint
+    {0xcf67c7e6269cac0cULL, 0xbfec970fb85f8c6bULL, 0xbfdcbf673ca659f4ULL, 2},  // -0x1.7c7e6269cac0cp+247: cos within 2^-67.4 of a midpoint
+    {0x5ec37425bc8bd9c1ULL, 0xbfec883d79702371ULL, 0xbfdcfa11e172ecebULL, 1},  // 0x1.37425bc8bd9c1p+493: sin within 2^-68.2 of a midpoint
+    {0x4a6346e2c02a0e51ULL, 0x3feb93ee13afdadaULL, 0x3fe03b449ee9f4f2ULL, 2},  // 0x1.346e2c02a0e51p+167: cos within 2^-70.2 of a midpoint
+    {0xc0a0f178cb5323f2ULL, 0xbfeb8c52b44a0c07ULL, 0x3fe0482a5c6bcb20ULL, 2},  // -0x1.0f178cb5323f2p+11: cos within 2^-68.0 of a midpoint
+    {0x74227844449e2ee5ULL, 0xbfd9d2a2b75a54c9ULL, 0x3fed4794cc80788eULL, 1},  // 0x1.27844449e2ee5p+835: sin within 2^-68.6 of a midpoint
+    {0xc1239e7d79fd76dcULL, 0xbfec2348bcf3748bULL, 0xbfde7af6c708bfdbULL, 2},  // -0x1.39e7d79fd76dcp+19: cos within 2^-68.2 of a midpoint
+    {0xc0dd70e4d05edf24ULL, 0xbfe815e7c0ca6feeULL, 0x3fe5118f0a5d5143ULL, 2},  // -0x1.d70e4d05edf24p+14: cos within 2^-67.2 of a midpoint
+    {0xd5758c1ea8212c68ULL, 0xbfc55617ec3a6d82ULL, 0xbfef8d6388e38297ULL, 1},  // -0x1.58c1ea8212c68p+344: sin within 2^-67.3 of a midpoint
+    {0xc16e13dcbc463e00ULL, 0x3fe4578dc7db0db3ULL, 0x3fe8b3c8c3e03aa7ULL, 2},  // -0x1.e13dcbc463ep+23: cos within 2^-67.0 of a midpoint
+    {0x42517814d8f34848ULL, 0xbfdd95b8001c2182ULL, 0xbfec603277abed8eULL, 1},  // 0x1.17814d8f34848p+38: sin within 2^-68.3 of a midpoint
+    {0x4015a0ffcda0d748ULL, 0xbfe894c077e28130ULL, 0x3fe47d02c48e47ddULL, 1},  // 0x1.5a0ffcda0d748p+2: sin within 2^-67.9 of a midpoint
+    {0xd39cfd4644175576ULL, 0x3fccb5a755e7eb9eULL, 0x3fef2f47f1598c23ULL, 1},  // -0x1.cfd4644175576p+314: sin within 2^-67.6 of a midpoint
+    {0x4015d56a09b1713eULL, 0xbfe780274546ae73ULL, 0x3fe5b81ac1bb355eULL, 2},  // 0x1.5d56a09b1713ep+2: cos within 2^-70.0 of a midpoint
+    {0xc1912065f2f02ea0ULL, 0xbfe54b0e31d82fb5ULL, 0x3fe7e322313b5729ULL, 1},  // -0x1.12065f2f02eap+26: sin within 2^-67.7 of a midpoint
+    {0x4064bfe3649cb218ULL, 0x3fdf204a03005edeULL, 0xbfebf5e50963d05aULL, 1},  // 0x1.4bfe3649cb218p+7: sin within 2^-71.0 of a midpoint
+    {0xc246d787e051c948ULL, 0x3fca43c963604409ULL, 0xbfef51af8325e51fULL, 1},  // -0x1.6d787e051c948p+37: sin within 2^-67.9 of a midpoint
+    {0xc19284e026488688ULL, 0x3fb631e2b621dac0ULL, 0xbfefe12757061a5aULL, 2},  // -0x1.284e026488688p+26: cos within 2^-69.4 of a midpoint
+    {0xc8c12879851070f6ULL, 0x3fefe32030520031ULL, 0x3fb5799726cd4776ULL, 1},  // -0x1.12879851070f6p+141: sin within 2^-67.6 of a midpoint
+    {0xc453ad5d050486b4ULL, 0xbfc0fd25a9431f50ULL, 0xbfefb7862ad0c9a8ULL, 1},  // -0x1.3ad5d050486b4p+70: sin within 2^-67.0 of a midpoint
+    {0x407c29a5c9afc474ULL, 0xbfef426486c18d03ULL, 0xbfcb6139119a848fULL, 2},  // 0x1.c29a5c9afc474p+8: cos within 2^-69.1 of a midpoint
+    {0xcc1bc2ffdabfd2ffULL, 0xbfeea8c8be2efca0ULL, 0xbfd254bd59258fd9ULL, 1},  // -0x1.bc2ffdabfd2ffp+194: sin within 2^-67.3 of a midpoint
+    {0x7506ac5b262ca1ffULL, 0x3ff0000000000000ULL, 0xbc214ae72e6ba22fULL, -1},  // 0x1.6ac5b262ca1ffp+849: nearest to a multiple of pi/2 of all doubles
+    {0xf506ac5b262ca1ffULL, 0xbff0000000000000ULL, 0xbc214ae72e6ba22fULL, -1},  // -0x1.6ac5b262ca1ffp+849: the same, negative
+    {0x3ff921fb54442d18ULL, 0x3ff0000000000000ULL, 0x3c91a62633145c07ULL, -1},  // 0x1.921fb54442d18p+0: pi/2 rounded
+    {0x400921fb54442d18ULL, 0x3ca1a62633145c07ULL, 0xbff0000000000000ULL, -1},  // 0x1.921fb54442d18p+1: pi rounded
+    {0x409921fb54442d18ULL, 0xbd31a62633145c07ULL, 0x3ff0000000000000ULL, -1},  // 0x1.921fb54442d18p+10: 512 pi rounded
+    {0x7fefffffffffffffULL, 0x3f7452fc98b34e97ULL, 0xbfefffe62ecfab75ULL, -1},  // 0x1.fffffffffffffp+1023: the largest double
+};
+
+double duplakent(std::uint64_t b)
+{
+    double d = 0;
+    std::memcpy(&d, &b, sizeof d);
+    return d;
+}
+
+std::uint64_t bitjei(double d)
+{
+    std::uint64_t b = 0;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+TEST(Modell, SineAndCosineHardCasesRoundCorrectly)
+{
+    pontossag dupla(53, -1073, 1024);
+    for (const nehez_szog& e : nehez_szogek) {
+        const double x = duplakent(e.x);
+        ASSERT_EQ(bitjei(dupla.sin(x)), e.sin) << std::hexfloat << x;
+        ASSERT_EQ(bitjei(dupla.cos(x)), e.cos) << std::hexfloat << x;
+        const unsigned long elotte = lassu_utak.szogfuggveny;
+        const szinusz_koszinusz sc = szogfuggvenyek(x);
+        EXPECT_EQ(bitjei(sc.sin), e.sin) << std::hexfloat << x;
+        EXPECT_EQ(bitjei(sc.cos), e.cos) << std::hexfloat << x;
+        if (e.lassu >= 0) {
+            EXPECT_EQ(lassu_utak.szogfuggveny - elotte, std::bitset<2>(static_cast<unsigned>(e.lassu)).count())
+                << std::hexfloat << x;
+        }
+    }
+}
+
+// The tables of the reduction and of the fast path, against MPFR.
+TEST(Modell, SineAndCosineTablesAreMpfrs)
+{
+    mpfr_t t, egesz, a, s, c, maradek;
+    mpfr_inits2(2700, t, egesz, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(300, a, s, c, maradek, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(t, MPFR_RNDN);
+    mpfr_ui_div(t, 2, t, MPFR_RNDN);
+    const std::uint32_t* ketper_pi = ketper_pi_tabla();
+    for (int i = 0; i < 80; ++i) {
+        mpfr_mul_2ui(t, t, 32, MPFR_RNDN);
+        mpfr_floor(egesz, t);
+        EXPECT_EQ(ketper_pi[i], mpfr_get_ui(egesz, MPFR_RNDN)) << "2/pi, word " << i;
+        mpfr_sub(t, t, egesz, MPFR_RNDN);
+    }
+    const double* tabla = szinusz_koszinusz_tabla();
+    for (int i = 0; i <= 101; ++i) {
+        mpfr_set_ui(a, static_cast<unsigned long>(i), MPFR_RNDN);
+        mpfr_div_ui(a, a, 128, MPFR_RNDN);
+        mpfr_sin_cos(s, c, a, MPFR_RNDN);
+        for (int k = 0; k < 2; ++k) {
+            mpfr_ptr f = k == 0 ? s : c;
+            const double hi = mpfr_get_d(f, MPFR_RNDN);
+            mpfr_sub_d(maradek, f, hi, MPFR_RNDN);
+            EXPECT_EQ(tabla[4 * i + 2 * k], hi) << i;
+            EXPECT_EQ(tabla[4 * i + 2 * k + 1], mpfr_get_d(maradek, MPFR_RNDN)) << i;
+        }
+    }
+    mpfr_clears(t, egesz, a, s, c, maradek, static_cast<mpfr_ptr>(nullptr));
 }
 
 TEST(Modell, ProgramMatchesTheModel)
