@@ -1,11 +1,12 @@
 // The single-precision arctangent of y/x in the quadrant of (x, y), correctly
 // rounded for every pair of floats, by the program's own code.
 //
-// Fast path: atan of t = min/max of |x|, |y| (so 0 < t <= 1) in double-double,
-// from a table of atan(i/64) and the Taylor series of atan(u) for the small
-// u = (t - c) / (1 + t c), c = i/64 nearest t; then pi/2 - a and pi - a by the
-// quadrant. Its error is below 2^-62 of the result (see the bound at
-// arkusz_gyors). It rounds to float only when the interval of that width
+// First in plain double (dupla_ut), decided for all but about one input in
+// 2^22; then in double-double (arkusz_gyors). Both take atan of t = min/max of
+// |x|, |y| (0 < t <= 1) from a table of atan(i/64) and the Taylor series of
+// atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest t; then
+// pi/2 - a and pi - a by the quadrant. The double-double error is below 2^-62
+// of the result; it rounds to float only when the interval of that width
 // around it holds no float midpoint; otherwise (about one input in 2^37) the
 // slow path decides.
 //
@@ -188,6 +189,40 @@ dd arkusz_gyors(dd t)
     return osszeg(atan_tabla[i], atan_u);
 }
 
+// The float nearest to atan2 in plain double, the first try (kisebb = min,
+// nagyobb = max of |y|, |x|; forditott: |y| > |x|; balra: x < 0): true if
+// decided.
+//
+// With c = i/64 near t = kisebb / nagyobb (found in float), u = (t - c) /
+// (1 + t c) = (kisebb - c nagyobb) / (nagyobb + c kisebb): c times a float
+// is exact, so u takes three roundings, 3 2^-53 of itself, |u| < 2^-6.9.
+// atan u = u + u P(u^2), P(s) = -s/3 + s^2/5 - s^3/7, the tail below 2^-59
+// of u; the table's pair is exact to 2^-106; the two last sums add 2 2^-53.
+// Since atan t >= |u| where c > 0 and atan t = atan u where c = 0, the error
+// is below 6 2^-53 of atan t, and pi/2 - a and pi - a keep it below 2^-49.5
+// of the result. The test widens that to 2^-47, for its own products'
+// rounding, and is decided where the floats at both ends are the same
+// (rounding is monotone): all but about one input in 2^22.
+bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
+{
+    const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);
+    const double c = static_cast<double>(i) / 64.0;
+    const double k = static_cast<double>(kisebb);
+    const double n = static_cast<double>(nagyobb);
+    const double u = (k - c * n) / (n + c * k);
+    const double s = u * u;
+    const double p = s * (-1.0 / 3 + s * (1.0 / 5 - s / 7));
+    double d = atan_tabla[i].hi + (u + (atan_tabla[i].lo + u * p));
+    if (forditott)
+        d = (pifel_dd.hi - d) + pifel_dd.lo;
+    if (balra)
+        d = (pi_dd.hi - d) + pi_dd.lo;
+    const auto also = static_cast<float>(d * (1.0 - 0x1p-47));
+    const auto felso = static_cast<float>(d * (1.0 + 0x1p-47));
+    f = also;
+    return also == felso;
+}
+
 // The float nearest to v > 0 if the interval v (1 +- relativ) holds no float
 // midpoint: true and the float in f; else false.
 bool kerekit(dd v, double relativ, float& f)
@@ -296,7 +331,7 @@ float apro_szog(float kisebb, float nagyobb)
 
 }  // namespace
 
-lassu_utak_szama lassu_utak = {0, 0};
+lassu_utak_szama lassu_utak = {0, 0, 0};
 
 namespace {
 
@@ -322,6 +357,8 @@ float arkusztangens(float y, float x, bool csak_lassan)
         const float nagyobb = forditott ? ay : ax;
         if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40) {
             eredmeny = apro_szog(kisebb, nagyobb);
+        } else if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny)) {
+            // decided in double
         } else {
             dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
             if (forditott)

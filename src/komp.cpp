@@ -51,11 +51,9 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
         r = valos;
         fi = kepzetes;
         const double radian = static_cast<double>(fi) * pi / 180.0;
-        const szinusz_koszinusz sc = szogfuggvenyek(radian);
-        const double valos_resz = sc.cos * static_cast<double>(r);
-        const double kepzetes_resz = sc.sin * static_cast<double>(r);
-        re = static_cast<float>(valos_resz);
-        im = static_cast<float>(kepzetes_resz);
+        const polar_mezok m = mezok_polarbol(radian, r);
+        re = m.valos;
+        im = m.kepzetes;
     } else {
         hibas_forma();
     }

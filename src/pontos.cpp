@@ -181,6 +181,34 @@ dd ket_szorzat(double a, double b)
     return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
 }
 
+// x = k pi/2 + r for pi/4 < x < 2^28, Cody and Waite's way, in double-double:
+// pi/2 in parts P1..P4 of 25 bits each, then P5, a double (MPFR's pi/2
+// truncated to 25 bits, the rest likewise, the last rest rounded: 160 bits).
+// k < 2^28 times a part of 25 bits is exact; x - k P1 is exact (Sterbenz),
+// and so is each next difference while it stays within the last one's unit
+// (two-sum keeps what it is not); only k P5 rounds, and pi/2 ends after 160
+// bits: r is off by below 2^-120. Where |r| >= 2^-50 that is below 2^-70 of
+// it, and r is taken; else (rarely) the exact reduction is.
+bool redukal_gyorsan(double x, dd& r, unsigned& negyed)
+{
+    constexpr double ketper_pi_d = 0x1.45f306dc9c883p-1;
+    constexpr double p1 = 0x1.921fb5p+0;
+    constexpr double p2 = 0x1.110b46p-26;
+    constexpr double p3 = 0x1.1a6263p-54;
+    constexpr double p4 = 0x1.8a2e03p-81;
+    constexpr double p5 = 0x1.c1cd129024e09p-107;
+    constexpr double kerekito = 0x1.8p52;  // adding it rounds to an integer
+    const double k = (x * ketper_pi_d + kerekito) - kerekito;
+    const double h = x - k * p1;
+    const dd s1 = ket_osszeg(h, -(k * p2));
+    const dd s2 = ket_osszeg(s1.hi, -(k * p3));
+    const dd s3 = ket_osszeg(s2.hi, -(k * p4));
+    const double lo = ((s1.lo + s2.lo) + s3.lo) - k * p5;
+    r = ket_osszeg(s3.hi, lo);
+    negyed = static_cast<unsigned>(static_cast<long long>(k) & 3);
+    return std::fabs(r.hi) >= 0x1p-50;
+}
+
 // sin and cos of i/128, i = 0..101 (101/128 > pi/4), each the double-double
 // nearest to it: MPFR's mpfr_sin_cos at 300 bits, rounded to a double, the
 // rest rounded to a double.
@@ -330,6 +358,76 @@ sc_dd szinusz_koszinusz_dd(dd r)
     return {ket_osszeg(sin1.hi, sin_lo), ket_osszeg(cos1.hi, cos_lo)};
 }
 
+// sin x and cos x in plain double, within 7 units in their last places, for
+// |x| < 2^28 where the quick reduction serves; false elsewhere.
+//
+// With r = r.hi + r.lo (off by 2^-120), a = i/128 nearest r and
+// h = (r.hi - a) + r.lo (r.hi - a exact, then one rounding: |h| <= 2^-8, off
+// by 2^-53 |h| <= 2^-61): sin r = S + (C h + (S_lo + C_lo h + S Q + C h P)),
+// cos r = C - (S h - (C_lo - S_lo h + C Q - S h P)), P, Q as in
+// szinusz_koszinusz_dd. The error of h, the rounding of C h (or S h) and that
+// of its sum with the small terms (below 2^-16.9, whose own roundings are
+// below 2^-69) are each at most 2^-61; the last sum rounds by half a unit.
+// Where i >= 1, |sin r| >= sin(1/256) > 2^-8.01 and cos r > 0.7, so a unit
+// is at least 2^-62: below 6.6 units in all. Where i = 0, sin r = h + h P
+// and cos r = 1 + Q, each within 1.5 units.
+bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
+{
+    const double abs = std::fabs(x);
+    if (!std::isfinite(x))
+        return false;
+    if (abs < 0x1p-27) {  // the correctly rounded values themselves
+        sinus = x;
+        kosinus = 1.0;
+        return true;
+    }
+    dd r{abs, 0.0};
+    unsigned negyed = 0;
+    if (abs > 0x1.921fb54442d18p-1 && !(abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
+        return false;
+    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);
+    const double a = std::copysign(static_cast<double>(i) / 128.0, r.hi);
+    const double h = (r.hi - a) + r.lo;
+    const double z = h * h;
+    const double p = z * (-1.0 / 6 + z * (1.0 / 120 - z / 5040));
+    const double q = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z / 40320)));
+    const sc_dd& t = sc_tabla[i];
+    const double e = r.hi < 0 ? -1.0 : 1.0;
+    const double sa = e * t.sin.hi;
+    const double sa_lo = e * t.sin.lo;
+    const double ch = t.cos.hi * h;
+    const double sh = sa * h;
+    double s = sa + (ch + (sa_lo + t.cos.lo * h + sa * q + ch * p));
+    double c = t.cos.hi - (sh - (t.cos.lo - sa_lo * h + t.cos.hi * q - sh * p));
+    switch (negyed) {
+    case 0: break;
+    case 1: { const double s0 = s; s = c; c = -s0; break; }
+    case 2: s = -s; c = -c; break;
+    default: { const double s0 = s; s = -c; c = s0; break; }
+    }
+    sinus = x < 0 ? -s : s;
+    kosinus = c;
+    return true;
+}
+
+// The float of a double product k h (h a float), for each double k within
+// egysegek units of k0: the same float for all, or nothing. The product
+// rounds once to double, then to float; both are monotone in k, so the ends
+// decide.
+bool szorzat_floatja(double k0, float h, int egysegek, float& f)
+{
+    const auto b = std::bit_cast<std::uint64_t>(k0);
+    const auto lepes = static_cast<std::uint64_t>(egysegek);
+    const double k1 = std::bit_cast<double>(b - lepes);
+    const double k2 = std::bit_cast<double>(b + lepes);
+    const double p1 = k1 * static_cast<double>(h);
+    const double p2 = k2 * static_cast<double>(h);
+    const auto f1 = static_cast<float>(p1);
+    const auto f2 = static_cast<float>(p2);
+    f = f1;
+    return f1 == f2 && std::isfinite(k1) && std::isfinite(k2) && (b & 0x7FFFFFFFFFFFFFFFU) > lepes;
+}
+
 // The double nearest to v if the interval v (1 +- relativ) holds no midpoint
 // between doubles: true and the double in d.
 bool kerekit(dd v, double relativ, double& d)
@@ -337,8 +435,9 @@ bool kerekit(dd v, double relativ, double& d)
     const double h = std::fabs(v.hi);
     const double l = v.hi < 0 ? -v.lo : v.lo;  // the same value, made positive
     const double hiba = relativ * h;
-    const double felette = std::nextafter(h, HUGE_VAL);
-    const double alatta = std::nextafter(h, 0.0);
+    const auto bitek = std::bit_cast<std::uint64_t>(h);  // h > 0 and finite
+    const double felette = std::bit_cast<double>(bitek + 1U);
+    const double alatta = std::bit_cast<double>(bitek - 1U);
     // The half gaps to the neighbours, exact: a power of two has a smaller
     // one below.
     const double fel_fel = (felette - h) / 2;
@@ -467,12 +566,16 @@ szinusz_koszinusz szogfuggvenyek(double x)
     const double abs = std::fabs(x);
     if (abs < 0x1p-27)  // sin x rounds to x, its sign too; cos x rounds to 1
         return {x, 1.0};
-    dd r{x, 0.0};
+    dd r{abs, 0.0};
     unsigned negyed = 0;
-    if (abs > 0x1.921fb54442d18p-1) {  // pi/4, rounded down
+    if (abs > 0x1.921fb54442d18p-1 && !(abs < 0x1p28 && redukal_gyorsan(abs, r, negyed))) {  // pi/4, rounded down
         const redukalt red = redukal(abs);
-        r = x < 0 ? dd{-red.hi, -red.lo} : dd{red.hi, red.lo};
-        negyed = x < 0 ? (4U - red.negyed) & 3U : red.negyed;
+        r = {red.hi, red.lo};
+        negyed = red.negyed;
+    }
+    if (x < 0) {
+        r = {-r.hi, -r.lo};
+        negyed = (4U - negyed) & 3U;
     }
     const sc_dd sc = szinusz_koszinusz_dd(r);
     dd s = sc.sin;
@@ -499,6 +602,25 @@ const std::uint32_t* ketper_pi_tabla()
 const double* szinusz_koszinusz_tabla()
 {
     return &sc_tabla[0].sin.hi;
+}
+
+polar_mezok mezok_polarbol(double radian, float hossz)
+{
+    // First in plain double: the correctly rounded cos and sin are within 7
+    // units of these, and where every double within 8 gives the same float
+    // field, that field is decided without knowing which one they are: all
+    // but about one in 2^25.
+    double s = 0;
+    double c = 0;
+    polar_mezok m{};
+    if (szogfuggvenyek_duplan(radian, s, c) && szorzat_floatja(c, hossz, 8, m.valos) &&
+        szorzat_floatja(s, hossz, 8, m.kepzetes))
+        return m;
+    ++lassu_utak.tartalek;
+    const szinusz_koszinusz sc = szogfuggvenyek(radian);
+    const double valos = sc.cos * static_cast<double>(hossz);
+    const double kepzetes = sc.sin * static_cast<double>(hossz);
+    return {static_cast<float>(valos), static_cast<float>(kepzetes)};
 }
 
 double szinusz_lassu_uton(double x)

@@ -20,10 +20,13 @@ float atan2_lassu_uton(float y, float x);
 const double* arkusz_tabla();
 
 // How often a slow path has decided a rounding in this process, for the
-// tests: the hard cases must take it.
+// tests (the hard cases must take it) and the figures: the arctangent's and
+// the sine's or cosine's slow paths, and the polar fields not decided in
+// plain double.
 struct lassu_utak_szama {
     unsigned long arkusz;
     unsigned long szogfuggveny;
+    unsigned long tartalek;
 };
 extern lassu_utak_szama lassu_utak;
 
@@ -38,6 +41,16 @@ struct szinusz_koszinusz {
 // where a rounding test allows, and a slow path in multiword fixed point
 // decides the rest. Not-a-number for infinities and NaN.
 szinusz_koszinusz szogfuggvenyek(double x);
+
+// The real and imaginary part of the number of length hossz at the angle
+// radian: the float of the double product of the correctly rounded cosine,
+// resp. sine, with hossz. Decided in plain double where that is enough, which
+// is nearly always; else through szogfuggvenyek.
+struct polar_mezok {
+    float valos;
+    float kepzetes;
+};
+polar_mezok mezok_polarbol(double radian, float hossz);
 
 // The tables, for the tests, which recompute them with MPFR: 80 words of
 // 2/pi, and sin, cos of i/128 for i = 0..101 as 102 groups of sin hi, sin lo,
