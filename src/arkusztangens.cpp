@@ -176,7 +176,7 @@ constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
 // allows 2^-62.
 dd arkusz_gyors(dd t)
 {
-    const int i = static_cast<int>(t.hi * 64.0 + 0.5);
+    const int i = static_cast<int>(t.hi * 64.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings): nearest enough
     const double c = static_cast<double>(i) / 64.0;
     const dd szamlalo = ket_osszeg(t.hi - c, t.lo);
     const dd tc = ket_szorzat(t.hi, c);
@@ -205,7 +205,8 @@ dd arkusz_gyors(dd t)
 // (rounding is monotone): all but about one input in 2^22.
 bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
 {
-    const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);
+    // Any c within 1/128 of t serves: a quotient in float, then the nearest i.
+    const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
     const double c = static_cast<double>(i) / 64.0;
     const double k = static_cast<double>(kisebb);
     const double n = static_cast<double>(nagyobb);
@@ -335,6 +336,30 @@ lassu_utak_szama lassu_utak = {0, 0, 0};
 
 namespace {
 
+// atan2(|y|, |x|) for finite, non-zero |y| and |x|, x < 0 where balra.
+float veges(float ay, float ax, bool balra, bool csak_lassan)
+{
+    const bool forditott = ay > ax;
+    const float kisebb = forditott ? ax : ay;
+    const float nagyobb = forditott ? ay : ax;
+    float eredmeny = 0;
+    if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40)
+        return apro_szog(kisebb, nagyobb);
+    if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny))
+        return eredmeny;
+    dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
+    if (forditott)
+        v = osszeg(pifel_dd, {-v.hi, -v.lo});
+    if (balra)
+        v = osszeg(pi_dd, {-v.hi, -v.lo});
+    if (!csak_lassan && kerekit(v, 0x1p-62, eredmeny))
+        return eredmeny;
+    // Enough fractional words for 24 bits and the margin below the result's unit.
+    int kitevo = 0;
+    (void)std::frexp(v.hi, &kitevo);
+    return lassu_ut(kisebb, nagyobb, forditott, balra, std::max(4, (64 - kitevo) / 32 + 1));
+}
+
 float arkusztangens(float y, float x, bool csak_lassan)
 {
     if (std::isnan(x) || std::isnan(y))
@@ -343,36 +368,14 @@ float arkusztangens(float y, float x, bool csak_lassan)
     const float ay = std::fabs(y);
     const float ax = std::fabs(x);
     float eredmeny = 0;
-    if (ay == 0) {
+    if (ay == 0 || (std::isinf(ax) && !std::isinf(ay)))
         eredmeny = balra ? pi_f : 0.0F;
-    } else if (std::isinf(ay)) {
+    else if (std::isinf(ay))
         eredmeny = std::isinf(ax) ? (balra ? haromnegyed_pi_f : pinegyed_f) : pifel_f;
-    } else if (std::isinf(ax)) {
-        eredmeny = balra ? pi_f : 0.0F;
-    } else if (ax == 0) {
+    else if (ax == 0)
         eredmeny = pifel_f;
-    } else {
-        const bool forditott = ay > ax;
-        const float kisebb = forditott ? ax : ay;
-        const float nagyobb = forditott ? ay : ax;
-        if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40) {
-            eredmeny = apro_szog(kisebb, nagyobb);
-        } else if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny)) {
-            // decided in double
-        } else {
-            dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
-            if (forditott)
-                v = osszeg(pifel_dd, {-v.hi, -v.lo});
-            if (balra)
-                v = osszeg(pi_dd, {-v.hi, -v.lo});
-            if (csak_lassan || !kerekit(v, 0x1p-62, eredmeny)) {
-                // Enough fractional words for 24 bits and the margin below the result's unit.
-                int kitevo = 0;
-                (void)std::frexp(v.hi, &kitevo);
-                eredmeny = lassu_ut(kisebb, nagyobb, forditott, balra, std::max(4, (64 - kitevo) / 32 + 1));
-            }
-        }
-    }
+    else
+        eredmeny = veges(ay, ax, balra, csak_lassan);
     return std::copysign(eredmeny, y);
 }
 

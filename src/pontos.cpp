@@ -335,7 +335,9 @@ constexpr sc_dd sc_tabla[102] = {
 // allows 2^-66.
 sc_dd szinusz_koszinusz_dd(dd r)
 {
-    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);
+    // The nearest i; where the sum rounds up from just below a half, |h| exceeds
+    // 1/256 by a trifle the bounds allow for.
+    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
     const double a = std::copysign(static_cast<double>(i) / 128.0, r.hi);
     const dd h = ket_osszeg(r.hi - a, r.lo);
     const double z = h.hi * h.hi;
@@ -385,7 +387,9 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
     unsigned negyed = 0;
     if (abs > 0x1.921fb54442d18p-1 && !(abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
         return false;
-    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);
+    // The nearest i; where the sum rounds up from just below a half, |h| exceeds
+    // 1/256 by a trifle the bounds allow for.
+    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
     const double a = std::copysign(static_cast<double>(i) / 128.0, r.hi);
     const double h = (r.hi - a) + r.lo;
     const double z = h * h;
@@ -460,14 +464,85 @@ bool kerekit(dd v, double relativ, double& d)
 
 using tobbszavas::szam;
 
+// |x| = negyed pi/2 + r (or - r, where negativ), r >= 0 in fixed point of f
+// words, hiba units off at most.
+struct lassu_maradek {
+    szam r;
+    unsigned negyed;
+    bool negativ;
+    std::uint64_t hiba;
+};
+
+// x = m 2^e is reduced with f + 5 words of 2/pi from the word where its bits
+// begin to count, so that the fraction of x 2/pi is exact to 2^-(32 f + 70),
+// below 2^-(32 f + 8) of it: no double comes nearer than 2^-62 to a multiple
+// of pi/2. r, the fraction times pi/2, is then off by pi/2's error times the
+// fraction (below half of pi's) and the truncations; doubled for r^2 in the
+// series.
+lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const szam& pi)
+{
+    const int elso = e >= 2 ? (e - 2) / 32 : 0;
+    const int w = f + 5;
+    szam ablak(static_cast<std::size_t>(w), 0);
+    for (int i = 0; i < w; ++i)
+        ablak[static_cast<std::size_t>(w - 1 - i)] = elso + i < ketper_pi_szavak ? ketper_pi[elso + i] : 0U;
+    const szam p = tobbszavas::szorzat(tobbszavas::ebbol(m), ablak);
+    // x 2/pi = p 2^-(32 (elso + w) - e): two bits of quarter turns, then the fraction.
+    const int tortbitek = 32 * (elso + w) - e;
+    lassu_maradek eredmeny{{}, 0, false, 2 * (tobbszavas::pi_hiba(f) + 4)};
+    eredmeny.negyed = (tobbszavas::bit(p, tortbitek) ? 1U : 0U) | (tobbszavas::bit(p, tortbitek + 1) ? 2U : 0U);
+    // The fraction's top 32 (f + 1) bits as fixed point of g = f + 1 words.
+    const int g = f + 1;
+    szam fr(static_cast<std::size_t>(g) + 1, 0);
+    for (int i = 0; i < 32 * g; ++i) {
+        const int b = tortbitek - 32 * g + i;
+        if (b >= 0 && tobbszavas::bit(p, b))
+            fr[static_cast<std::size_t>(i / 32)] |= 1U << static_cast<unsigned>(i % 32);
+    }
+    if (tobbszavas::bit(fr, 32 * g - 1)) {  // past half a quarter: toward the next one
+        ++eredmeny.negyed;
+        eredmeny.negativ = true;
+        szam egy(static_cast<std::size_t>(g) + 1, 0);
+        egy[static_cast<std::size_t>(g)] = 1;
+        tobbszavas::kivon(egy, fr);
+        fr = egy;
+    }
+    eredmeny.negyed &= 3U;
+    szam pifel(pi.begin(), pi.end());
+    pifel.insert(pifel.begin(), 0U);  // to g fractional words
+    tobbszavas::oszt_kicsivel(pifel, 2);
+    const szam r = tobbszavas::tort_szorzat(fr, pifel, g);
+    eredmeny.r.assign(r.begin() + 1, r.end());  // back to f words
+    return eredmeny;
+}
+
+// sin r (or cos r) by Taylor's series in fixed point of f words, each term
+// truncated by at most 3 units, in positive and negative sums; tagok counts
+// the terms.
+szam taylor(const szam& r, bool koszinusz, int f, std::uint64_t& tagok)
+{
+    szam tag(static_cast<std::size_t>(f) + 1, 0);
+    if (koszinusz)
+        tag[static_cast<std::size_t>(f)] = 1;
+    else
+        tag = r;
+    szam pozitiv = tag;
+    szam negativ(static_cast<std::size_t>(f) + 1, 0);
+    const szam r2 = tobbszavas::tort_szorzat(r, r, f);
+    std::uint32_t n = koszinusz ? 0U : 1U;
+    tagok = 0;
+    for (bool plusz = false; !tobbszavas::nulla(tag); plusz = !plusz, n += 2) {
+        tag = tobbszavas::tort_szorzat(tag, r2, f);
+        tobbszavas::oszt_kicsivel(tag, (n + 1) * (n + 2));
+        tobbszavas::hozzaad(plusz ? pozitiv : negativ, tag);
+        ++tagok;
+    }
+    tobbszavas::kivon(pozitiv, negativ);
+    return pozitiv;
+}
+
 // sin x (or cos x) correctly rounded, for finite |x| >= 2^-27, decided in
-// ever wider fixed point. x = m 2^e is reduced with f + 5 words of 2/pi from
-// the word where its bits begin to count, so that the fraction of x 2/pi is
-// exact to 2^-(32 f + 70), which is below 2^-(32 f + 8) of it: no double
-// comes nearer than 2^-62 to a multiple of pi/2. The reduced argument r,
-// the fraction times pi/2, is below 2 pi_hiba(f) + 4 units off. Then Taylor's
-// series of sin r or cos r, each term truncated by at most 2 units, in
-// positive and negative sums.
+// ever wider fixed point.
 double szogfuggveny_lassu(double x, bool koszinusz)
 {
     int kitevo = 0;
@@ -475,83 +550,29 @@ double szogfuggveny_lassu(double x, bool koszinusz)
     const auto m = static_cast<std::uint64_t>(std::ldexp(tort, 53));
     const int e = kitevo - 53;  // |x| = m 2^e
     for (int f = 4;; f *= 2) {
-        szam r;
-        unsigned negyed = 0;
-        bool negativ_maradek = false;  // |x| = negyed pi/2 - r
-        std::uint64_t hiba = 0;
-        const szam pi = tobbszavas::pi(f);
+        lassu_maradek red{{}, 0, false, 0};
         if (std::fabs(x) <= 0x1.921fb54442d18p-1) {
-            r = tobbszavas::balra(tobbszavas::ebbol(m), e + 32 * f);  // exact: e >= -80
-            r.resize(static_cast<std::size_t>(f) + 1);
+            red.r = tobbszavas::balra(tobbszavas::ebbol(m), e + 32 * f);  // exact: e >= -80
+            red.r.resize(static_cast<std::size_t>(f) + 1);
         } else {
-            const int elso = e >= 2 ? (e - 2) / 32 : 0;
-            const int w = f + 5;
-            szam ablak(static_cast<std::size_t>(w), 0);
-            for (int i = 0; i < w; ++i)
-                ablak[static_cast<std::size_t>(w - 1 - i)] = elso + i < ketper_pi_szavak ? ketper_pi[elso + i] : 0U;
-            const szam p = tobbszavas::szorzat(tobbszavas::ebbol(m), ablak);
-            // x 2/pi = p 2^-(32 (elso + w) - e): two bits of quarter turns, then the fraction.
-            const int tortbitek = 32 * (elso + w) - e;
-            negyed = (tobbszavas::bit(p, tortbitek) ? 1U : 0U) | (tobbszavas::bit(p, tortbitek + 1) ? 2U : 0U);
-            // The fraction's top 32 (f + 1) bits as fixed point of f + 1 words.
-            const int g = f + 1;
-            szam fr(static_cast<std::size_t>(g) + 1, 0);
-            for (int i = 0; i < 32 * g; ++i) {
-                const int b = tortbitek - 32 * g + i;
-                if (b >= 0 && tobbszavas::bit(p, b))
-                    fr[static_cast<std::size_t>(i / 32)] |= 1U << static_cast<unsigned>(i % 32);
-            }
-            if (tobbszavas::bit(fr, 32 * g - 1)) {  // past half a quarter: toward the next one
-                ++negyed;
-                negativ_maradek = true;
-                szam egy(static_cast<std::size_t>(g) + 1, 0);
-                egy[static_cast<std::size_t>(g)] = 1;
-                tobbszavas::kivon(egy, fr);
-                fr = egy;
-            }
-            szam pifel(pi.begin(), pi.end());
-            pifel.insert(pifel.begin(), 0U);  // to g fractional words
-            tobbszavas::oszt_kicsivel(pifel, 2);
-            const szam r1 = tobbszavas::tort_szorzat(fr, pifel, g);
-            r.assign(r1.begin() + 1, r1.end());  // back to f words
-            // pi/2's error times the fraction, below half of it, and the
-            // truncations; doubled for r^2 in the series.
-            hiba = 2 * (tobbszavas::pi_hiba(f) + 4);
+            red = lassu_redukcio(m, e, f, tobbszavas::pi(f));
         }
-        negyed &= 3U;
-        // sin r or cos r: sin by the quarter turns' parity, the other if odd.
-        const bool koszinusz_sor = koszinusz != ((negyed & 1U) != 0);
-        szam tag(static_cast<std::size_t>(f) + 1, 0);
-        if (koszinusz_sor)
-            tag[static_cast<std::size_t>(f)] = 1;
-        else
-            tag = r;
-        szam pozitiv = tag;
-        szam negativ(static_cast<std::size_t>(f) + 1, 0);
-        const szam r2 = tobbszavas::tort_szorzat(r, r, f);
-        std::uint32_t n = koszinusz_sor ? 0U : 1U;
+        // sin r or cos r: the other one where the quarter turns are odd.
+        const bool koszinusz_sor = koszinusz != ((red.negyed & 1U) != 0);
         std::uint64_t tagok = 0;
-        for (bool plusz = false; !tobbszavas::nulla(tag); plusz = !plusz, n += 2) {
-            tag = tobbszavas::tort_szorzat(tag, r2, f);
-            tobbszavas::oszt_kicsivel(tag, (n + 1) * (n + 2));
-            tobbszavas::hozzaad(plusz ? pozitiv : negativ, tag);
-            ++tagok;
-        }
-        tobbszavas::kivon(pozitiv, negativ);
-        hiba += 3 * tagok + 4;
+        const szam ertek = taylor(red.r, koszinusz_sor, f, tagok);
         std::uint64_t mm = 0;
         int k = 0;
-        if (tobbszavas::kerekit(pozitiv, f, hiba, 53, -1074, mm, k)) {
-            ++lassu_utak.szogfuggveny;
-            const double ertek = std::ldexp(static_cast<double>(mm), k);
-            // The sign: by the quarter turns, by the remainder's where the
-            // series is its sine, and for sin x by x's.
-            const bool negyed_negativ = koszinusz ? (negyed == 1 || negyed == 2) : negyed >= 2;
-            const bool maradek_negativ = negativ_maradek && !koszinusz_sor;
-            const bool x_negativ = !koszinusz && std::signbit(x);
-            const bool negativ_eredmeny = (negyed_negativ != maradek_negativ) != x_negativ;
-            return negativ_eredmeny ? -ertek : ertek;
-        }
+        if (!tobbszavas::kerekit(ertek, f, red.hiba + 3 * tagok + 4, 53, -1074, mm, k))
+            continue;
+        ++lassu_utak.szogfuggveny;
+        // The sign: by the quarter turns, by the remainder's where the series
+        // is its sine, and for sin x by x's.
+        const bool negyed_negativ = koszinusz ? (red.negyed == 1 || red.negyed == 2) : red.negyed >= 2;
+        const bool maradek_negativ = red.negativ && !koszinusz_sor;
+        const bool x_negativ = !koszinusz && std::signbit(x);
+        const double d = std::ldexp(static_cast<double>(mm), k);
+        return (negyed_negativ != maradek_negativ) != x_negativ ? -d : d;
     }
 }
 
