@@ -46,6 +46,8 @@ g++-i686-linux-gnu the i386 build
 g++-powerpc64le-linux-gnu the ppc64el build
 g++-s390x-linux-gnu the s390x build
 g++-riscv64-linux-gnu the riscv64 build
+emscripten the page komplex.html (WebAssembly)
+chromium the page's tests, in a real browser
 LIST
 }
 
@@ -53,6 +55,20 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "kellekek: not a Debian or Ubuntu machine; install what README.md names by hand" >&2
   exit 0
 fi
+
+# The npm packages that drive the browser in the tests, as the lock file
+# pins them; no browser is downloaded (puppeteer-core brings none).
+npm_csomagok() {
+  [ "$mit" = test ] || return 0
+  dir=$(dirname "$0")/../tests/web
+  [ -d "$dir/node_modules/puppeteer-core" ] && [ -d "$dir/node_modules/axe-core" ] && return 0
+  if ! command -v npm >/dev/null 2>&1; then
+    echo "kellekek: npm is missing: the page's browser tests are skipped" >&2
+    return 0
+  fi
+  echo "kellekek: installing tests/web's npm packages (puppeteer-core, axe-core) from its lock file"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
 
 hianyzik=""
 lista | while read -r csomag miert; do
@@ -62,7 +78,10 @@ done > "${TMPDIR:-/tmp}/kellekek.$$"
 hianyzik=$(cut -f1 "${TMPDIR:-/tmp}/kellekek.$$" | tr '\n' ' ')
 miert=$(sed 's/\t/: /; s/^/  /' "${TMPDIR:-/tmp}/kellekek.$$")
 rm -f "${TMPDIR:-/tmp}/kellekek.$$"
-[ -n "$hianyzik" ] || exit 0
+if [ -z "$hianyzik" ]; then
+  npm_csomagok
+  exit 0
+fi
 
 if [ "$(id -u)" = 0 ]; then
   root=""
@@ -76,6 +95,7 @@ else
     command -v cmake >/dev/null 2>&1 && command -v g++ >/dev/null 2>&1 && command -v make >/dev/null 2>&1 || exit 1
   fi
   echo "kellekek: the tests skip the checks that need what is missing" >&2
+  npm_csomagok
   exit 0
 fi
 
@@ -85,3 +105,4 @@ printf '%s\n' "$miert"
 $root apt-get update -qq
 # shellcheck disable=SC2086
 DEBIAN_FRONTEND=noninteractive $root apt-get install -y -qq $hianyzik
+npm_csomagok

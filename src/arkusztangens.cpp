@@ -25,6 +25,7 @@
 // subnormal float), toward zero.
 #include "pontos.h"
 
+#include "kompat.h"
 #include "tobbszavas.h"
 
 #include <bit>
@@ -229,10 +230,10 @@ bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
 bool kerekit(dd v, double relativ, float& f)
 {
     const float f0 = static_cast<float>(v.hi);
-    const auto bitek = std::bit_cast<std::uint32_t>(f0);
-    const double alatta = static_cast<double>(std::bit_cast<float>(bitek - 1U));
+    const auto bitek = kompat::bit_cast<std::uint32_t>(f0);
+    const double alatta = static_cast<double>(kompat::bit_cast<float>(bitek - 1U));
     const double itt = static_cast<double>(f0);
-    const double folotte = static_cast<double>(std::bit_cast<float>(bitek + 1U));
+    const double folotte = static_cast<double>(kompat::bit_cast<float>(bitek + 1U));
     // Midpoints of floats are exact in double; the differences below are
     // near exact, and the margin covers what they are not.
     const double also = (alatta + itt) / 2;
@@ -321,8 +322,8 @@ float apro_szog(float kisebb, float nagyobb)
     const double itt = static_cast<double>(f0);
     if (itt == q)
         return f0;
-    const auto bitek = std::bit_cast<std::uint32_t>(f0);
-    const double masik = static_cast<double>(std::bit_cast<float>(q > itt ? bitek + 1U : bitek - 1U));
+    const auto bitek = kompat::bit_cast<std::uint32_t>(f0);
+    const double masik = static_cast<double>(kompat::bit_cast<float>(q > itt ? bitek + 1U : bitek - 1U));
     if ((itt + masik) / 2 != q)
         return f0;  // q is no midpoint, so neither is t, nor atan t near one
     const float alatta = static_cast<float>(std::fmin(itt, masik));

@@ -2,6 +2,8 @@
 // needs of the console to print itself.
 #pragma once
 
+#include "kompat.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -31,7 +33,7 @@ public:
 // The buffer is on the heap: the program runs on a small stack.
 class kimenet {
 public:
-    explicit kimenet(nyelo& cel) : cel_(cel), puffer_(std::make_unique_for_overwrite<char[]>(meret)) {}
+    explicit kimenet(nyelo& cel) : cel_(cel), puffer_(kompat::make_unique_for_overwrite<char[]>(meret)) {}
     kimenet(const kimenet&) = delete;
     kimenet& operator=(const kimenet&) = delete;
 

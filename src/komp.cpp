@@ -1,6 +1,7 @@
 #include "komp.h"
 
 #include "feliratok.h"
+#include "kompat.h"
 #include "pontos.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ char* ketizedesre(float ertek, char* hova)
     if (std::isinf(ertek))
         return masol(hova, ertek < 0 ? "-inf" : "inf");
     // Exact, like "%.2f": the widened value rounded once to two decimals.
-    const auto [vege, hiba] = std::to_chars(hova, hova + ketizedes_leghosszabb,
+    const auto [vege, hiba] = kompat::to_chars(hova, hova + ketizedes_leghosszabb,
                                             static_cast<double>(ertek), std::chars_format::fixed, 2);
     (void)hiba;  // cannot fail: the room holds every finite float
     return vege;

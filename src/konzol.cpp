@@ -1,6 +1,7 @@
 #include "konzol.h"
 
 #include "feliratok.h"
+#include "kompat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,7 +76,7 @@ konzol::torles torlesmod()
 {
     if (!rendszer::kepernyo())
         return konzol::torles::semmi;
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     return konzol::torles::rendszer;
 #else
     return konzol::torles::vt100;
@@ -84,7 +85,7 @@ konzol::torles torlesmod()
 
 konzol::konzol(forras& be, nyelo& ki, nyelo& hibak, torles mod, bool kozos_kepernyo)
     : be_(be), ki_(ki), hibak_(hibak), mod_(mod), kozos_kepernyo_(kozos_kepernyo),
-      puffer_(std::make_unique_for_overwrite<char[]>(bemeret))
+      puffer_(kompat::make_unique_for_overwrite<char[]>(bemeret))
 {
 }
 
@@ -230,9 +231,7 @@ std::string hibajelentes(std::string_view mi, int hiba)
 // ("Viszlat!" ends without a line break); a piped transcript is unchanged.
 void konzol::jelent(std::string_view mi, int hiba)
 {
-    std::string sor;
-    if (kozos_kepernyo_ && !ki_.sor_elejen())
-        sor = "\n";
+    std::string sor(kozos_kepernyo_ && !ki_.sor_elejen() ? 1 : 0, '\n');
     sor += hibajelentes(mi, hiba);
     (void)hibak_.ir(sor.data(), sor.size());  // the exit status still tells
 }
@@ -256,7 +255,7 @@ std::optional<int> egeszkent(std::string_view token)
     if (token.front() == '+')
         token.remove_prefix(1);
     int ertek = 0;
-    const auto [vege, hiba] = std::from_chars(token.data(), token.data() + token.size(), ertek);
+    const auto [vege, hiba] = kompat::from_chars(token.data(), token.data() + token.size(), ertek);
     if (hiba != std::errc{} || vege != token.data() + token.size())
         return std::nullopt;
     return ertek;
@@ -278,7 +277,7 @@ szamertek szamkent(std::string_view token)
     // One rounding to the nearest float. The program never sets a locale: the
     // point is '.'.
     float ertek = 0;
-    const auto [vege, hiba] = std::from_chars(szam.data(), szam.data() + szam.size(), ertek);
+    const auto [vege, hiba] = kompat::from_chars(szam.data(), szam.data() + szam.size(), ertek);
     if (vege != szam.data() + szam.size() || (hiba != std::errc{} && hiba != std::errc::result_out_of_range))
         return nem_szam;
     if (hiba == std::errc{})

@@ -74,7 +74,7 @@ public:
     enum class torles {
         semmi,     // output is a pipe or a file: a clear writes nothing
         vt100,     // a terminal: home the cursor and erase the screen
-        rendszer,  // the Windows console: cleared through its API
+        rendszer,  // the Windows console or the page: cleared through their API
     };
 
     // hibak takes the hints on unreadable numbers and the failure reports.

@@ -37,5 +37,5 @@ int main(int argc, char** argv)
     pontos_kerekites();
     konzol k(be, ki, hibak, torlesmod(), rendszer::kozos_kepernyo());
     menu(k);
-    return k.befejez();
+    return rendszer::kilep(k.befejez());
 }

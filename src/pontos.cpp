@@ -1,11 +1,12 @@
 #include "pontos.h"
 
+#include "kompat.h"
+#include "tobbszavas.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-
-#include "tobbszavas.h"
 
 #if (defined(__i386__) || defined(_M_IX86)) && !defined(__SSE2_MATH__)
 #define KOMPLEX_X87 1
@@ -420,10 +421,10 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
 // decide.
 bool szorzat_floatja(double k0, float h, int egysegek, float& f)
 {
-    const auto b = std::bit_cast<std::uint64_t>(k0);
+    const auto b = kompat::bit_cast<std::uint64_t>(k0);
     const auto lepes = static_cast<std::uint64_t>(egysegek);
-    const double k1 = std::bit_cast<double>(b - lepes);
-    const double k2 = std::bit_cast<double>(b + lepes);
+    const double k1 = kompat::bit_cast<double>(b - lepes);
+    const double k2 = kompat::bit_cast<double>(b + lepes);
     const double p1 = k1 * static_cast<double>(h);
     const double p2 = k2 * static_cast<double>(h);
     const auto f1 = static_cast<float>(p1);
@@ -439,9 +440,9 @@ bool kerekit(dd v, double relativ, double& d)
     const double h = std::fabs(v.hi);
     const double l = v.hi < 0 ? -v.lo : v.lo;  // the same value, made positive
     const double hiba = relativ * h;
-    const auto bitek = std::bit_cast<std::uint64_t>(h);  // h > 0 and finite
-    const double felette = std::bit_cast<double>(bitek + 1U);
-    const double alatta = std::bit_cast<double>(bitek - 1U);
+    const auto bitek = kompat::bit_cast<std::uint64_t>(h);  // h > 0 and finite
+    const double felette = kompat::bit_cast<double>(bitek + 1U);
+    const double alatta = kompat::bit_cast<double>(bitek - 1U);
     // The half gaps to the neighbours, exact: a power of two has a smaller
     // one below.
     const double fel_fel = (felette - h) / 2;

@@ -7,6 +7,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <csignal>
 #include <ctime>
@@ -64,6 +66,39 @@ int var(int, bool)
 
 // What a write that wrote nothing counts as.
 constexpr int semmit_nem_irt = ERROR_WRITE_FAULT;
+
+#elif defined(__EMSCRIPTEN__)
+
+// The page is the console (web/komplex.html): a read awaits the next line
+// typed there, and resolves with how many bytes it copied, 0 at the end of
+// input; a write shows the bytes at once, standard error apart.
+EM_ASYNC_JS(int, lap_olvas, (char* hova, int n), {
+    const bajtok = await Module.komplexSor(n);
+    HEAPU8.set(bajtok, hova);
+    return bajtok.length;
+});
+EM_JS(void, lap_ir, (int fd, const char* honnan, int n), { Module.komplexIr(fd, HEAPU8.slice(honnan, honnan + n)); });
+EM_JS(void, lap_torol, (), { Module.komplexTorol(); });
+EM_JS(void, lap_kilep, (int allapot), { Module.komplexKilep(allapot); });
+
+long rendszerolvas(int, char* hova, std::size_t n)
+{
+    return lap_olvas(hova, static_cast<int>(n < INT_MAX ? n : INT_MAX));
+}
+
+long rendszerir(int fd, const char* honnan, std::size_t n)
+{
+    const int k = static_cast<int>(n < INT_MAX ? n : INT_MAX);
+    lap_ir(fd, honnan, k);
+    return k;
+}
+
+int var(int, bool)
+{
+    return 0;
+}
+
+constexpr int semmit_nem_irt = EIO;
 
 #else
 
@@ -198,6 +233,39 @@ void kepernyot_torol()
     SetConsoleCursorPosition(ki, bal_felso);
 }
 
+#elif defined(__EMSCRIPTEN__)
+
+int ir_jelzes_nelkul(int fd, const char* honnan, std::size_t n)
+{
+    return ir(fd, honnan, n);  // the page has no signals
+}
+
+std::string hibaszoveg(int hiba)
+{
+    return std::strerror(hiba);
+}
+
+bool kepernyo()
+{
+    return true;
+}
+
+bool kozos_kepernyo()
+{
+    return true;
+}
+
+void kepernyot_torol()
+{
+    lap_torol();
+}
+
+int kilep(int allapot)
+{
+    lap_kilep(allapot);  // main's own return is lost after an awaited read
+    return allapot;
+}
+
 #else
 
 // SIGPIPE is held back during the write; the one that the write raised is
@@ -244,6 +312,13 @@ void kepernyot_torol()
 {
 }
 
+#endif
+
+#ifndef __EMSCRIPTEN__
+int kilep(int allapot)
+{
+    return allapot;
+}
 #endif
 
 }  // namespace rendszer

@@ -41,4 +41,8 @@ bool kozos_kepernyo();
 // not done with bytes in the output (Windows' console API); elsewhere nothing.
 void kepernyot_torol();
 
+// The exit status, handed to whatever runs the program where main's return
+// does not reach it (the page); returns it.
+int kilep(int allapot);
+
 }  // namespace rendszer
