@@ -1,0 +1,53 @@
+// The page's figures, measured by hand (not a test): the file's size, the
+// median time from navigation to the first menu over 20 loads in headless
+// Chromium, and the time for the generated 3,000-operation session pasted
+// at once (median of 5).
+// Usage: node meres.mjs PAGE SESSION_AWK
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, statSync } from "node:fs";
+import { cpus, tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [lap, ulesAwk] = process.argv.slice(2);
+const url = pathToFileURL(lap).href;
+const bongeszo = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  userDataDir: mkdtempSync(join(tmpdir(), "komplex-chromium-")),
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-default-apps"],
+});
+const median = (t) => t.sort((a, b) => a - b)[Math.floor(t.length / 2)];
+
+const betoltesek = [];
+for (let i = 0; i < 20; i++) {
+  const page = await bongeszo.newPage();
+  const kezdet = performance.now();
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById("kimenet").textContent.includes("(2) Muveletek"),
+    { polling: "mutation" });
+  betoltesek.push(performance.now() - kezdet);
+  await page.close();
+}
+
+const bemenet = execFileSync("awk", ["-f", ulesAwk]).toString();
+const ulesek = [];
+for (let i = 0; i < 5; i++) {
+  const page = await bongeszo.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.komplex && window.komplex.tetlen());
+  const kezdet = performance.now();
+  await page.evaluate((b) => window.komplex.kuld(b), bemenet);
+  await page.waitForFunction(() => window.komplex.allapot() !== null, { polling: 10 });
+  ulesek.push(performance.now() - kezdet);
+  await page.close();
+}
+await bongeszo.close();
+
+console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().length} cores (${cpus()[0].model}), ` +
+  `${execFileSync("/usr/bin/chromium", ["--version"]).toString().trim()}`);
+console.log(`komplex.html: ${statSync(lap).size} bytes`);
+console.log(`first menu after navigation: median ${median(betoltesek).toFixed(0)} ms over 20 loads`);
+console.log(`3,000 operations pasted at once: median ${median(ulesek).toFixed(0)} ms over 5 runs`);
