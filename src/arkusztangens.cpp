@@ -25,6 +25,7 @@
 // subnormal float), toward zero.
 #include "pontos.h"
 
+#include "ketszeres.h"
 #include "kompat.h"
 #include "tobbszavas.h"
 
@@ -34,34 +35,9 @@
 
 namespace {
 
-// hi + lo, |lo| at most half a unit in the last place of hi.
-struct dd {
-    double hi;
-    double lo;
-};
-
-// Knuth's two-sum: exactly a + b.
-dd ket_osszeg(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// Dekker's product with Veltkamp's split (no fused multiply-add is used
-// anywhere): exactly a b, for |a|, |b| below 2^995.
-dd ket_szorzat(double a, double b)
-{
-    constexpr double hasito = 134217729.0;  // 2^27 + 1
-    const double ca = hasito * a;
-    const double ah = ca - (ca - a);
-    const double al = a - ah;
-    const double cb = hasito * b;
-    const double bh = cb - (cb - b);
-    const double bl = b - bh;
-    const double p = a * b;
-    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
+using ketszeres::dd;
+using ketszeres::ket_osszeg;
+using ketszeres::ket_szorzat;
 
 // (a.hi + a.lo) + (b.hi + b.lo), relative error below 2^-104 when no
 // cancellation reaches beyond a factor 2.

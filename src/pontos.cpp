@@ -1,5 +1,6 @@
 #include "pontos.h"
 
+#include "ketszeres.h"
 #include "kompat.h"
 #include "tobbszavas.h"
 
@@ -154,33 +155,9 @@ redukalt redukal(double x)
     return negativ ? redukalt{-hi, -lo, negyed & 3U} : redukalt{hi, lo, negyed & 3U};
 }
 
-// hi + lo, |lo| at most half a unit in the last place of hi.
-struct dd {
-    double hi;
-    double lo;
-};
-
-// Knuth's two-sum: exactly a + b.
-dd ket_osszeg(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// Dekker's product with Veltkamp's split: exactly a b (|a|, |b| below 2^995).
-dd ket_szorzat(double a, double b)
-{
-    constexpr double hasito = 134217729.0;  // 2^27 + 1
-    const double ca = hasito * a;
-    const double ah = ca - (ca - a);
-    const double al = a - ah;
-    const double cb = hasito * b;
-    const double bh = cb - (cb - b);
-    const double bl = b - bh;
-    const double p = a * b;
-    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
+using ketszeres::dd;
+using ketszeres::ket_osszeg;
+using ketszeres::ket_szorzat;
 
 // x = k pi/2 + r for pi/4 < x < 2^28, Cody and Waite's way, in double-double:
 // pi/2 in parts P1..P4 of 25 bits each, then P5, a double (MPFR's pi/2
