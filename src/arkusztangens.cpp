@@ -14,8 +14,9 @@
 // fractional bits with multiword integers. The arctangent of the rational
 // t = p/q is Euler's series atan t = sum a_n, a_0 = p q / (p^2 + q^2),
 // a_n = a_(n-1) z 2n / (2n + 1), z = p^2 / (p^2 + q^2) <= 1/2; pi is
-// 16 atan(1/5) - 4 atan(1/239). Its error is below 2^18 units of the last
-// word; f doubles until the rounding is decided. It always is: atan of a
+// 16 atan(1/5) - 4 atan(1/239). Its error is bounded in units of the last
+// word (tobbszavas::arkusz_hiba, pi_hiba); f doubles until the rounding is
+// decided. It always is: atan of a
 // non-zero rational is transcendental, never a midpoint between floats.
 //
 // Tiny angles, t < 2^-40, are settled directly: atan t = t (1 - d) with
@@ -307,12 +308,6 @@ float apro_szog(float kisebb, float nagyobb)
     return maradek > 0 ? folotte : alatta;
 }
 
-}  // namespace
-
-lassu_utak_szama lassu_utak = {0, 0, 0};
-
-namespace {
-
 // atan2(|y|, |x|) for finite, non-zero |y| and |x|, x < 0 where balra.
 float veges(float ay, float ax, bool balra, bool csak_lassan)
 {
@@ -357,6 +352,8 @@ float arkusztangens(float y, float x, bool csak_lassan)
 }
 
 }  // namespace
+
+lassu_utak_szama lassu_utak = {0, 0, 0};
 
 float atan2_egyszeres(float y, float x)
 {

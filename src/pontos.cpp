@@ -187,6 +187,58 @@ bool redukal_gyorsan(double x, dd& r, unsigned& negyed)
     return std::fabs(r.hi) >= 0x1p-50;
 }
 
+// |x| = negyed pi/2 + r, |r| at most a trifle over pi/4: no reduction up to
+// pi/4, the quick one below 2^28 where it is precise enough, else the exact
+// one where pontosan, else false.
+constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
+
+bool redukcio(double abs, dd& r, unsigned& negyed, bool pontosan)
+{
+    r = {abs, 0.0};
+    negyed = 0;
+    if (abs <= pinegyed_le || (abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
+        return true;
+    if (!pontosan)
+        return false;
+    const redukalt red = redukal(abs);
+    r = {red.hi, red.lo};
+    negyed = red.negyed;
+    return true;
+}
+
+// The table's i nearest |r|, and a = i/128 with r's sign. Where the sum
+// rounds up from just below a half, |r - a| exceeds 1/256 by a trifle the
+// bounds allow for.
+int tabla_hely(double r, double& a)
+{
+    const int i = static_cast<int>(std::fabs(r) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+    a = std::copysign(static_cast<double>(i) / 128.0, r);
+    return i;
+}
+
+dd ellentett(dd v)
+{
+    return {-v.hi, -v.lo};
+}
+
+double ellentett(double v)
+{
+    return -v;
+}
+
+// sin and cos of negyed pi/2 + r from s = sin r and c = cos r.
+template <class T>
+void negyeddel(unsigned negyed, T& s, T& c)
+{
+    const T s0 = s;
+    switch (negyed & 3U) {
+    case 0: break;
+    case 1: s = c; c = ellentett(s0); break;
+    case 2: s = ellentett(s0); c = ellentett(c); break;
+    default: s = ellentett(c); c = s0; break;
+    }
+}
+
 // sin and cos of i/128, i = 0..101 (101/128 > pi/4), each the double-double
 // nearest to it: MPFR's mpfr_sin_cos at 300 bits, rounded to a double, the
 // rest rounded to a double.
@@ -313,10 +365,8 @@ constexpr sc_dd sc_tabla[102] = {
 // allows 2^-66.
 sc_dd szinusz_koszinusz_dd(dd r)
 {
-    // The nearest i; where the sum rounds up from just below a half, |h| exceeds
-    // 1/256 by a trifle the bounds allow for.
-    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-    const double a = std::copysign(static_cast<double>(i) / 128.0, r.hi);
+    double a = 0;
+    const int i = tabla_hely(r.hi, a);
     const dd h = ket_osszeg(r.hi - a, r.lo);
     const double z = h.hi * h.hi;
     const double p = z * (-1.0 / 6 + z * (1.0 / 120 - z / 5040));
@@ -361,14 +411,12 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
         kosinus = 1.0;
         return true;
     }
-    dd r{abs, 0.0};
+    dd r{};
     unsigned negyed = 0;
-    if (abs > 0x1.921fb54442d18p-1 && !(abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
+    if (!redukcio(abs, r, negyed, false))
         return false;
-    // The nearest i; where the sum rounds up from just below a half, |h| exceeds
-    // 1/256 by a trifle the bounds allow for.
-    const int i = static_cast<int>(std::fabs(r.hi) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-    const double a = std::copysign(static_cast<double>(i) / 128.0, r.hi);
+    double a = 0;
+    const int i = tabla_hely(r.hi, a);
     const double h = (r.hi - a) + r.lo;
     const double z = h * h;
     const double p = z * (-1.0 / 6 + z * (1.0 / 120 - z / 5040));
@@ -381,12 +429,7 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
     const double sh = sa * h;
     double s = sa + (ch + (sa_lo + t.cos.lo * h + sa * q + ch * p));
     double c = t.cos.hi - (sh - (t.cos.lo - sa_lo * h + t.cos.hi * q - sh * p));
-    switch (negyed) {
-    case 0: break;
-    case 1: { const double s0 = s; s = c; c = -s0; break; }
-    case 2: s = -s; c = -c; break;
-    default: { const double s0 = s; s = -c; c = s0; break; }
-    }
+    negyeddel(negyed, s, c);
     sinus = x < 0 ? -s : s;
     kosinus = c;
     return true;
@@ -529,7 +572,7 @@ double szogfuggveny_lassu(double x, bool koszinusz)
     const int e = kitevo - 53;  // |x| = m 2^e
     for (int f = 4;; f *= 2) {
         lassu_maradek red{{}, 0, false, 0};
-        if (std::fabs(x) <= 0x1.921fb54442d18p-1) {
+        if (std::fabs(x) <= pinegyed_le) {
             red.r = tobbszavas::balra(tobbszavas::ebbol(m), e + 32 * f);  // exact: e >= -80
             red.r.resize(static_cast<std::size_t>(f) + 1);
         } else {
@@ -565,26 +608,15 @@ szinusz_koszinusz szogfuggvenyek(double x)
     const double abs = std::fabs(x);
     if (abs < 0x1p-27)  // sin x rounds to x, its sign too; cos x rounds to 1
         return {x, 1.0};
-    dd r{abs, 0.0};
+    dd r{};
     unsigned negyed = 0;
-    if (abs > 0x1.921fb54442d18p-1 && !(abs < 0x1p28 && redukal_gyorsan(abs, r, negyed))) {  // pi/4, rounded down
-        const redukalt red = redukal(abs);
-        r = {red.hi, red.lo};
-        negyed = red.negyed;
-    }
-    if (x < 0) {
-        r = {-r.hi, -r.lo};
-        negyed = (4U - negyed) & 3U;
-    }
+    (void)redukcio(abs, r, negyed, true);
     const sc_dd sc = szinusz_koszinusz_dd(r);
     dd s = sc.sin;
     dd c = sc.cos;
-    switch (negyed) {
-    case 0: break;
-    case 1: s = sc.cos; c = {-sc.sin.hi, -sc.sin.lo}; break;
-    case 2: s = {-sc.sin.hi, -sc.sin.lo}; c = {-sc.cos.hi, -sc.cos.lo}; break;
-    default: s = {-sc.cos.hi, -sc.cos.lo}; c = sc.sin; break;
-    }
+    negyeddel(negyed, s, c);
+    if (x < 0)
+        s = ellentett(s);
     szinusz_koszinusz eredmeny{};
     if (!kerekit(s, 0x1p-66, eredmeny.sin))
         eredmeny.sin = szogfuggveny_lassu(x, false);
