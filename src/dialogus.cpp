@@ -80,6 +80,8 @@ void atszamol(konzol& k)
     const int menu = valaszt(k, felirat::irany);
     const komp szam = menu == 1 ? ertekad_xy(k) : ertekad_rfi(k);
     szam.kiir(k.ki());
+    if constexpr (konzol::rajzol_eredmenyt)
+        konzol::rajzol(abraja(szam));
 }
 
 int AlgPol(konzol& k)
@@ -104,4 +106,7 @@ void muveletek(konzol& k)
     const komp c = (a.*jel)(b);
     k.ir(felirat::eredmeny);
     c.kiir(k.ki());
+    // The operands are no longer on the screen: the drawing shows them.
+    if constexpr (konzol::rajzol_eredmenyt)
+        konzol::rajzol(abraja(menu.front(), a, b, c));
 }

@@ -4,6 +4,7 @@
 // nowhere else.
 #pragma once
 
+#include "abra.h"
 #include "kimenet.h"
 #include "rendszer.h"
 
@@ -98,6 +99,11 @@ public:
     void ir(std::string_view szoveg) { ki_.ir(szoveg); }
     kimenet& ki() { return ki_; }
     void torol();
+
+    // Whether this console draws each result beside its block (the page).
+    static constexpr bool rajzol_eredmenyt = rendszer::rajzolo;
+    // Hands it a result to draw.
+    static void rajzol(const abra& mit) { rendszer::rajzol(mit.jel, mit.mezok.data(), 4 * mit.darab); }
 
     // At exit: writes what is left, reports a failed read or write on hibak
     // in one line each, and returns the exit status: 0, or 1 after a failure.

@@ -80,6 +80,11 @@ EM_ASYNC_JS(int, lap_olvas, (char* hova, int n), {
 EM_JS(void, lap_ir, (int fd, const char* honnan, int n), { Module.komplexIr(fd, HEAPU8.slice(honnan, honnan + n)); });
 EM_JS(void, lap_torol, (), { Module.komplexTorol(); });
 EM_JS(void, lap_kilep, (int allapot), { Module.komplexKilep(allapot); });
+// The page gets the fields as floats, and a way to ask for their digits.
+EM_JS(void, lap_rajzol, (int jel, const float* mezok, int n), {
+    Module.komplexRajzol(String.fromCharCode(jel), HEAPF32.slice(mezok >> 2, (mezok >> 2) + n),
+                         (x) => UTF8ToString(_komplex_ketizedes(x)));
+});
 
 long rendszerolvas(int, char* hova, std::size_t n)
 {
@@ -260,6 +265,11 @@ void kepernyot_torol()
     lap_torol();
 }
 
+void rajzol(char jel, const float* mezok, std::size_t n)
+{
+    lap_rajzol(jel, mezok, static_cast<int>(n));
+}
+
 int kilep(int allapot)
 {
     lap_kilep(allapot);  // main's own return is lost after an awaited read
@@ -315,6 +325,10 @@ void kepernyot_torol()
 #endif
 
 #ifndef __EMSCRIPTEN__
+void rajzol(char /*jel*/, const float* /*mezok*/, std::size_t /*n*/)
+{
+}
+
 int kilep(int allapot)
 {
     return allapot;

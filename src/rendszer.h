@@ -41,6 +41,18 @@ bool kozos_kepernyo();
 // not done with bytes in the output (Windows' console API); elsewhere nothing.
 void kepernyot_torol();
 
+// Whether the console draws each result on the complex plane (the page): only
+// then is the data for it made.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool rajzolo = true;
+#else
+inline constexpr bool rajzolo = false;
+#endif
+
+// Hands the page a result to draw: jel, then the fields of each number
+// (abra.h); elsewhere nothing.
+void rajzol(char jel, const float* mezok, std::size_t n);
+
 // The exit status, handed to whatever runs the program where main's return
 // does not reach it (the page); returns it.
 int kilep(int allapot);

@@ -1,3 +1,4 @@
+#include "abra.h"
 #include "komp.h"
 #include "szovegek.h"
 
@@ -217,3 +218,29 @@ TEST(Ketizedes, AgreesWithPrintfAcrossTheFloatRange)
 }
 
 }  // namespace
+
+// The page draws the result, then the operands, from the fields as they are
+// held: a negative zero keeps its sign.
+TEST(Abraja, AConversionIsItsFourFields)
+{
+    const abra e = abraja(komp(-2, 0, "rfi"));
+    EXPECT_EQ(e.jel, '=');
+    ASSERT_EQ(e.darab, 1U);
+    EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[0]), 0xc0000000U);
+    EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[1]), 0x80000000U);
+    EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[2]), 0xc0000000U);
+    EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[3]), 0U);
+}
+
+TEST(Abraja, AnOperationIsItsSignThenTheResultThenBothOperands)
+{
+    const komp a(0.5F, 1, "xy");
+    const komp b(-2, 30, "rfi");
+    const abra e = abraja('/', a, b, a / b);
+    EXPECT_EQ(e.jel, '/');
+    ASSERT_EQ(e.darab, 3U);
+    const komp c = a / b;
+    const std::array<float, 12> vart = {c.re, c.im, c.r, c.fi, 0.5F, 1, a.r, a.fi, b.re, b.im, -2, 30};
+    for (std::size_t i = 0; i < vart.size(); ++i)
+        EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[i]), kompat::bit_cast<std::uint32_t>(vart[i])) << i;
+}

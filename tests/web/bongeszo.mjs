@@ -3,7 +3,7 @@
 // session must be the native program's piped output byte for byte; the
 // screen after each clear; the generated 3,000-operation session pasted at
 // once; no request but the file itself; axe-core finds no violation; and
-// screenshots at two sizes, kept for looking at.
+// the diagram after each result; screenshots at two sizes, kept for looking at.
 // Usage: node bongeszo.mjs PAGE NATIVE_KOMPLEX SESSION_AWK OUTPUT_DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from "node:fs";
@@ -175,35 +175,197 @@ for (const e of esetek) {
   await page.close();
 }
 
-// Accessibility and screenshots, in light and dark, at a phone's size and a
-// laptop's, with a hint on the screen.
+// The diagram after each result, at a phone's size and a laptop's, in light
+// and dark: the legend's labels are the program's printed text (the result
+// as the screen shows it, the operands as the native program prints them
+// converted); each arrow ends where those values put it on the drawn axes,
+// within a pixel; a number that cannot be drawn gets a note in words; the
+// ticks are short and apart. Each case is checked with axe and kept as a
+// screenshot; the input stays in view and keeps the focus; choosing an
+// earlier result, by click or keyboard, draws it again; the diagram saves as
+// an SVG file.
+const abraEsetek = [
+  { nev: "conversion-polar", atvaltas: ["1", "3", "4"] },
+  { nev: "conversion-algebraic", atvaltas: ["2", "2", "90"] },
+  { nev: "conversion-with-hint", sorok: ["1", "1", "3,5", "3", "4"] },
+  { nev: "addition", jel: "+", a: ["1", "1", "2"], b: ["2", "2", "90"] },
+  { nev: "subtraction", jel: "-", a: ["1", "-1", "2"], b: ["1", "3", "4"] },
+  { nev: "multiplication", jel: "*", a: ["1", "1", "2"], b: ["1", "3", "4"] },
+  { nev: "division", jel: "/", a: ["2", "4", "170"], b: ["2", "2", "-30"] },
+  { nev: "lengths-a-million-apart", jel: "+", a: ["1", "1000000", "0"], b: ["1", "1", "1"], pont: "b" },
+  { nev: "infinity", jel: "*", a: ["2", "3e38", "0"], b: ["2", "10", "0"], pont: "b",
+    megjegyzes: "a * b is infinite: it has no arrow." },
+  { nev: "not-a-number", jel: "/", a: ["1", "0", "0"], b: ["1", "0", "0"],
+    megjegyzes: "a is zero: it has no arrow. b is zero: it has no arrow. a / b is not a number: it has no arrow." },
+  { nev: "zero", atvaltas: ["1", "0", "0"], megjegyzes: "The number is zero: it has no arrow." },
+];
+for (const e of abraEsetek) {
+  e.sorok ??= e.atvaltas ? ["1", ...e.atvaltas] : ["2", e.jel, ...e.a, ...e.b];
+  e.megjegyzes ??= "";
+}
+
+// Both forms as the native program prints a number entered in the given
+// form: [algebraic, polar], each without its heading.
+function formak(szoveg) {
+  const m = [...szoveg.matchAll(/Algebrai: (.*)\nPolar: (.*)\n/g)].pop();
+  return m ? [m[1], m[2]] : null;
+}
+const nativFormak = (beiras) => formak(nativan(["1", ...beiras, "0"].join("\n") + "\n").ki);
+
+// The arrows and ticks of the drawn diagram in screen pixels, its legend and note.
+const rajz = (page) => page.evaluate(() => {
+  const sik = document.getElementById("sik");
+  const kepernyon = (el, x, y) => {
+    const m = el.getScreenCTM();
+    return [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f];
+  };
+  const a = (el, n) => Number(el.getAttribute(n));
+  const osztasok = [...sik.querySelectorAll("g.osztas")].map((g) => {
+    const l = g.querySelector("line");
+    const t = g.querySelector("text");
+    return { tengely: g.dataset.tengely, felirat: t.textContent,
+      hol: kepernyon(l, (a(l, "x1") + a(l, "x2")) / 2, (a(l, "y1") + a(l, "y2")) / 2), doboz: t.getBoundingClientRect().toJSON() };
+  });
+  const szamok = Object.fromEntries([...sik.querySelectorAll("[data-nev]")].map((el) => [el.dataset.nev, {
+    alak: el.tagName, hol: el.tagName === "circle" ? kepernyon(el, a(el, "cx"), a(el, "cy")) : kepernyon(el, a(el, "x2"), a(el, "y2")) }]));
+  const jelmagyarazat = Object.fromEntries([...document.querySelectorAll("#jelmagyarazat li")].map((li) =>
+    [li.dataset.nev, [li.querySelector(".alg").textContent, li.querySelector(".pol").textContent]]));
+  const m = document.getElementById("megjegyzes");
+  return { osztasok, szamok, jelmagyarazat, megjegyzes: m.hidden ? "" : m.textContent,
+    cim: sik.querySelector("title").textContent, kep: sik.getAttribute("role") };
+});
+
+// The screen point of a value, from the two ticks nearest the origin on each axis.
+function helye(osztasok, re, im) {
+  const skala = (tengely) => {
+    const t = osztasok.filter((o) => o.tengely === tengely);
+    const v = Math.min(...t.map((o) => Math.abs(Number(o.felirat))));
+    const pozitiv = t.find((o) => Number(o.felirat) === v);
+    const negativ = t.find((o) => Number(o.felirat) === -v);
+    const k = tengely === "x" ? 0 : 1;
+    return { kozep: (pozitiv.hol[k] + negativ.hol[k]) / 2, egyseg: (pozitiv.hol[k] - negativ.hol[k]) / (2 * v) };
+  };
+  const x = skala("x");
+  const y = skala("y");
+  return [x.kozep + re * x.egyseg, y.kozep + im * y.egyseg];
+}
+
+function abratEllenoriz(nev, r, vart, e) {
+  elvar(`${nev}: the diagram is an image`, r.kep, "img");
+  elvar(`${nev}: the note`, r.megjegyzes, e.megjegyzes);
+  for (const [n, [alg, pol]] of Object.entries(vart)) {
+    elvar(`${nev}: ${n}'s labels`, JSON.stringify(r.jelmagyarazat[n]), JSON.stringify([alg, pol]));
+    if (!r.cim.includes(`${alg} = ${pol}`)) { hibak++; console.error(`FAIL ${nev}: the text alternative lacks ${n}: ${r.cim}`); }
+    const rajzolhato = !/nan|inf/.test(alg + pol) && alg !== "0.00 + 0.00i";
+    elvar(`${nev}: ${n} is drawn`, n in r.szamok, rajzolhato);
+    if (!rajzolhato || !(n in r.szamok)) continue;
+    const [re, im] = alg.slice(0, -1).split(" + ").map(Number);
+    const [x, y] = helye(r.osztasok, re, im);
+    const [kx, ky] = r.szamok[n].hol;
+    if (Math.abs(kx - x) > 1 || Math.abs(ky - y) > 1) {
+      hibak++;
+      console.error(`FAIL ${nev}: ${n} ends at (${kx.toFixed(2)}, ${ky.toFixed(2)}), its value at (${x.toFixed(2)}, ${y.toFixed(2)})`);
+    }
+    elvar(`${nev}: ${n}'s shape`, r.szamok[n].alak, e.pont === n ? "circle" : "line");
+  }
+  for (const tengely of ["x", "y"]) {
+    const t = r.osztasok.filter((o) => o.tengely === tengely);
+    for (const o of t) if (o.felirat.length > 6) { hibak++; console.error(`FAIL ${nev}: a long tick ${o.felirat}`); }
+    for (let i = 0; i < t.length; i++) {
+      for (let j = i + 1; j < t.length; j++) {
+        const [p, q] = [t[i].doboz, t[j].doboz];
+        if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
+          hibak++;
+          console.error(`FAIL ${nev}: ticks ${t[i].felirat} and ${t[j].felirat} overlap`);
+        }
+      }
+    }
+  }
+}
+
+for (const e of abraEsetek) {
+  e.c = e.jel ? "c" : "z";
+  e.operandusok = e.jel ? { a: nativFormak(e.a), b: nativFormak(e.b) } : {};
+}
 for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
   for (const sema of ["light", "dark"]) {
     const page = await uj_lap(szelesseg, magassag);
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: sema }]);
-    for (const s of ["1", "1", "3,5", "3", "4"]) {
-      await page.type("#bevitel", s);
-      await page.keyboard.press("Enter");
-      await tetlen(page);
+    const hol = `${szelesseg}x${magassag}, ${sema}`;
+    for (const [i, e] of abraEsetek.entries()) {
+      for (const s of e.sorok) {
+        await page.type("#bevitel", s);
+        await page.keyboard.press("Enter");
+        await tetlen(page);
+      }
+      await page.waitForFunction((n) => { const a = window.komplex.abra(); return a.osszes === n && a.mutatott === n - 1; }, {}, i + 1);
+      const vart = { ...e.operandusok, [e.c]: formak(await kepernyo(page)) };
+      abratEllenoriz(`${e.nev} (${hol})`, await rajz(page), vart, e);
+      await page.evaluate(axe);
+      const eredmeny = await page.evaluate(() => window.axe.run(document));
+      for (const v of eredmeny.violations) {
+        hibak++;
+        console.error(`FAIL axe (${e.nev}, ${hol}): ${v.id}: ${v.help} ${v.nodes.map((n) => n.target).join(" ")}`);
+      }
+      const meret = await page.$eval("#bevitel", (el) => parseFloat(getComputedStyle(el).fontSize));
+      if (meret < 16) { hibak++; console.error(`FAIL the input's font is ${meret} px`); }
+      const szeles = await page.evaluate(() => document.documentElement.scrollWidth);
+      if (szeles > szelesseg) { hibak++; console.error(`FAIL ${e.nev}: the page is ${szeles} px wide at ${szelesseg}`); }
+      elvar(`${e.nev} (${hol}): focus stays in the input`, await page.evaluate(() => document.activeElement.id), "bevitel");
+      // The input, and the log's newest line above it, in view.
+      const bevitel = await page.$eval("#bevitel", (el) => { const d = el.getBoundingClientRect(); return [d.top, d.bottom]; });
+      if (bevitel[0] < -1 || bevitel[1] > magassag + 1) {
+        hibak++;
+        console.error(`FAIL ${e.nev} (${hol}): the input is out of view, at ${bevitel.join(" to ")}`);
+      }
+      const naplo = await page.$eval("#kimenet", (el) => el.getBoundingClientRect().bottom);
+      if (naplo < 16 || naplo > magassag) { hibak++; console.error(`FAIL ${e.nev} (${hol}): the log's end is out of view, at ${naplo}`); }
+      await page.screenshot({ path: join(kimenetDir, `abra-${e.nev}-${szelesseg}x${magassag}-${sema}.png`) });
     }
-    await page.evaluate(axe);
-    const eredmeny = await page.evaluate(() => window.axe.run(document));
-    for (const v of eredmeny.violations) {
-      hibak++;
-      console.error(`FAIL axe (${szelesseg}x${magassag}, ${sema}): ${v.id}: ${v.help} ${v.nodes.map((n) => n.target).join(" ")}`);
-    }
-    const meret = await page.$eval("#bevitel", (e) => parseFloat(getComputedStyle(e).fontSize));
-    if (meret < 16) { hibak++; console.error(`FAIL the input's font is ${meret} px`); }
-    const szeles = await page.evaluate(() => document.documentElement.scrollWidth);
-    if (szeles > szelesseg) { hibak++; console.error(`FAIL the page is ${szeles} px wide at ${szelesseg}`); }
-    elvar("focus stays in the input", await page.evaluate(() => document.activeElement.id), "bevitel");
-    await page.screenshot({ path: join(kimenetDir, `komplex-${szelesseg}x${magassag}-${sema}.png`) });
+    // An earlier result chosen from the list, by click, then by keyboard.
+    const elso = abraEsetek[0];
+    await page.click('#eredmenyek button[data-sorszam="0"]');
+    await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+    abratEllenoriz(`the first result chosen again (${hol})`, await rajz(page), { z: nativFormak(elso.atvaltas) }, elso);
+    elvar(`the chosen result is marked (${hol})`,
+      await page.$eval('#eredmenyek button[aria-current="true"]', (b) => b.dataset.sorszam), "0");
+    await page.focus('#eredmenyek button[data-sorszam="5"]');
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.komplex.abra().mutatott === 5);
+    const szorzas = abraEsetek[5];
+    abratEllenoriz(`the multiplication chosen again by keyboard (${hol})`, await rajz(page),
+      { ...szorzas.operandusok, c: ["-5.00 + 10.00i", "11.18 < 116.57 deg"] }, szorzas);
     await page.close();
   }
 }
 
+// Save diagram: the SVG of the result drawn, a file that stands alone.
+{
+  const page = await uj_lap();
+  const letoltes = mkdtempSync(join(tmpdir(), "komplex-letoltes-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: letoltes });
+  await page.evaluate(() => window.komplex.kuld("1\n1\n3\n4\n"));
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+  await page.click("#abra-mentes");
+  let fajlok = [];
+  for (let i = 0; i < 100 && fajlok.length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    fajlok = readdirSync(letoltes).filter((f) => !f.endsWith(".crdownload"));
+  }
+  elvar("Save diagram downloads one file", fajlok.join(), "komplex-result-1.svg");
+  if (fajlok.length === 1) {
+    const svg = readFileSync(join(letoltes, fajlok[0]), "utf8");
+    elvar("the saved diagram is SVG", /^<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg), true);
+    elvar("the saved diagram carries its style and labels",
+      svg.includes("<style>") && svg.includes("3.00 + 4.00i") && svg.includes("5.00 &lt; 53.13 deg"), true);
+  }
+  rmSync(letoltes, { recursive: true, force: true });
+  await page.close();
+}
+
 await bongeszo.close();
 for (const k of keresek) { hibak++; console.error(`FAIL a request: ${k}`); }
-console.log(`${esetek.length} typed sessions, the saved session, the generated session, axe and screenshots` +
+console.log(`${esetek.length} typed sessions, the saved session, the generated session, ${abraEsetek.length} diagrams, axe and screenshots` +
   ` in ${kimenetDir}: ${hibak} failures`);
 process.exit(hibak === 0 ? 0 : 1);
