@@ -231,7 +231,9 @@ const rajz = (page) => page.evaluate(() => {
   const jelmagyarazat = Object.fromEntries([...document.querySelectorAll("#jelmagyarazat li")].map((li) =>
     [li.dataset.nev, [li.querySelector(".alg").textContent, li.querySelector(".pol").textContent]]));
   const m = document.getElementById("megjegyzes");
-  return { osztasok, szamok, jelmagyarazat, megjegyzes: m.hidden ? "" : m.textContent,
+  const iv = sik.querySelector("path.iv");
+  const ivVege = iv && kepernyon(iv, ...iv.getAttribute("d").split(/[ A-Z]+/).slice(-2).map(Number));
+  return { osztasok, szamok, jelmagyarazat, iv: ivVege, megjegyzes: m.hidden ? "" : m.textContent,
     cim: sik.querySelector("title").textContent, kep: sik.getAttribute("role") };
 });
 
@@ -267,6 +269,17 @@ function abratEllenoriz(nev, r, vart, e) {
       console.error(`FAIL ${nev}: ${n} ends at (${kx.toFixed(2)}, ${ky.toFixed(2)}), its value at (${x.toFixed(2)}, ${y.toFixed(2)})`);
     }
     elvar(`${nev}: ${n}'s shape`, r.szamok[n].alak, e.pont === n ? "circle" : "line");
+    if (n === "z") {
+      // The arc of the angle ends on the arrow's ray.
+      if (!r.iv) { hibak++; console.error(`FAIL ${nev}: no arc of the angle`); continue; }
+      const [ox, oy] = helye(r.osztasok, 0, 0);
+      const [ux, uy, vx, vy] = [kx - ox, ky - oy, r.iv[0] - ox, r.iv[1] - oy];
+      const tavolsag = Math.abs(ux * vy - uy * vx) / Math.hypot(ux, uy);
+      if (tavolsag > 1 || ux * vx + uy * vy <= 0) {
+        hibak++;
+        console.error(`FAIL ${nev}: the arc ends at (${r.iv.map((v) => v.toFixed(2))}), off the arrow's ray by ${tavolsag.toFixed(2)} px`);
+      }
+    }
   }
   for (const tengely of ["x", "y"]) {
     const t = r.osztasok.filter((o) => o.tengely === tengely);
