@@ -206,12 +206,18 @@ bool redukcio(double abs, dd& r, unsigned& negyed, bool pontosan)
     return true;
 }
 
-// The table's i nearest |r|, and a = i/128 with r's sign. Where the sum
-// rounds up from just below a half, |r - a| exceeds 1/256 by a trifle the
-// bounds allow for.
+// The table's i nearest |r|, and a = i/128 with r's sign, so that
+// |r - a| <= 1/256 and r - a is exact: for i >= 1, a/2 <= |r| <= 2a
+// (Sterbenz). The rounding is done on exact values: |r| 128 is exact, and so
+// is its fraction t - floor(t); adding a half first would round the sum up
+// from just below a half (at |r| = 2^-8 - 2^-61, to i = 1 with |r - a| just
+// over 1/256, which no longer fits in a double).
 int tabla_hely(double r, double& a)
 {
-    const int i = static_cast<int>(std::fabs(r) * 128.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+    const double t = std::fabs(r) * 128.0;
+    int i = static_cast<int>(t);
+    if (t - static_cast<double>(i) >= 0.5)
+        ++i;
     a = std::copysign(static_cast<double>(i) / 128.0, r);
     return i;
 }

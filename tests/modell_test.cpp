@@ -488,6 +488,43 @@ TEST(Modell, SineAndCosineHardCasesRoundCorrectly)
     }
 }
 
+// The fast path's table cells: every argument whose reduced value lies
+// within 48 units of a cell's edge (i + 1/2)/128, where the nearest entry
+// changes and the step r - a must stay exact; reached directly (k = 0) and
+// through the reduction by k pi/2, for either sign.
+TEST(Modell, SineAndCosineAtTheTableCellEdges)
+{
+    pontossag dupla(53, -1073, 1024);
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
+    long n = 0;
+    long elteres = 0;
+    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20}) {
+        for (int i = 0; i <= 101; ++i) {
+            for (const int elojel : {1, -1}) {
+                mpfr_const_pi(hely, MPFR_RNDN);
+                mpfr_mul_si(hely, hely, k, MPFR_RNDN);
+                mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
+                mpfr_add_d(hely, hely, elojel * (2 * i + 1) / 256.0, MPFR_RNDN);
+                const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+                for (std::uint64_t u = kozep - 48; u <= kozep + 48; ++u) {
+                    const double x = duplakent(u);
+                    const szinusz_koszinusz sc = szogfuggvenyek(x);
+                    ++n;
+                    if ((bitjei(sc.sin) != bitjei(dupla.sin(x)) || bitjei(sc.cos) != bitjei(dupla.cos(x))) &&
+                        ++elteres <= 5) {
+                        ADD_FAILURE() << std::hexfloat << x << ": " << sc.sin << " " << sc.cos << ", model "
+                                      << dupla.sin(x) << " " << dupla.cos(x);
+                    }
+                }
+            }
+        }
+    }
+    mpfr_clear(hely);
+    std::printf("%ld arguments at the cells' edges, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
+}
+
 // The tables of the reduction and of the fast path, against MPFR.
 TEST(Modell, SineAndCosineTablesAreMpfrs)
 {
