@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Parbeszed, testing::Values(
          "Masik\n" + forma + T + forma + rfi + T +
          "Eredmeny:\nAlgebrai: -1.00 + 1.00i\nPolar: 1.41 < 135.00 deg\n\n" +
          fomenu + T + "Viszlat!"},
+    // A sign matches whole: a word that only begins with one is unknown.
+    eset{"AWordBeginningWithASignIsUnknown", "2\n/x\n-1\n+\n",
+         fomenu + T + muvmenu + muvmenu + muvmenu + "Egyik:\n" + forma + T + "Viszlat!"},
     eset{"EndOfInputInsideAConversionLeavesAsChoiceZeroDoes", "1\n1\n3",
          fomenu + T + irany + xy + T + "Viszlat!"},
     eset{"EndOfInputInsideAnOperationLeavesAsChoiceZeroDoes", "2\n-\n1\n1\n",

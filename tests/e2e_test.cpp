@@ -228,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Argumentumok, Parancssor, testing::Values(
     parancssori{"Operand", {"foo"}, "", hasznalati_hiba("extra operand 'foo'"), 2},
     parancssori{"TwoOperandsNameTheFirst", {"foo", "bar"}, "", hasznalati_hiba("extra operand 'foo'"), 2},
     parancssori{"OperandAfterTheEndOfOptions", {"--", "--help"}, "", hasznalati_hiba("extra operand '--help'"), 2},
+    // As GNU's getopt reads them: a lone dash is an operand, and so is a second "--".
+    parancssori{"LoneDashIsAnOperand", {"-"}, "", hasznalati_hiba("extra operand '-'"), 2},
+    parancssori{"SecondEndOfOptionsIsAnOperand", {"--", "--"}, "", hasznalati_hiba("extra operand '--'"), 2},
+    parancssori{"SpaceInAnArgumentIsShownAsItIs", {"a b"}, "", hasznalati_hiba("extra operand 'a b'"), 2},
     // Bytes a terminal would act on are never echoed raw.
     parancssori{"ControlBytesInAnArgumentAreShownEscaped", {"\x1b[2J\\"}, "",
                 hasznalati_hiba("extra operand '\\x1b[2J\\x5c'"), 2},
