@@ -55,6 +55,15 @@ const esetek = [
     kepernyo: irany + "1\nAdd meg a valos reszt: x\nNem szam. Pelda: 3.5, -2, 1e3\n" +
       "Add meg a valos reszt: 3\nAdd meg a kepzetes reszt: 4\n" +
       "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + fomenu },
+  // The browser build's own number reader and printer (src/kompat.h): a
+  // hexadecimal answer is no number, and the longest field fills its room.
+  { nev: "a hexadecimal answer is no number", sorok: ["1", "1", "0x10", "3", "4"],
+    kepernyo: irany + "1\nAdd meg a valos reszt: 0x10\nNem szam. Pelda: 3.5, -2, 1e3\n" +
+      "Add meg a valos reszt: 3\nAdd meg a kepzetes reszt: 4\n" +
+      "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + fomenu },
+  { nev: "the longest field", sorok: ["1", "1", "-3.4028235e38", "0"],
+    kepernyo: irany + "1\nAdd meg a valos reszt: -3.4028235e38\nAdd meg a kepzetes reszt: 0\n" +
+      "Algebrai: -340282346638528859811704183484516925440.00 + 0.00i\nPolar: inf < 180.00 deg\n\n" + fomenu },
   { nev: "zero divided by zero", sorok: ["2", "/", "1", "0", "0", "1", "0", "0"],
     kepernyo: "Eredmeny:\nAlgebrai: -nan + -nani\nPolar: -nan < 0.00 deg\n\n" + fomenu },
   { nev: "an unknown sign, then the operation menu again", sorok: ["2", "x", "*"],
