@@ -13,6 +13,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -503,6 +504,39 @@ INSTANTIATE_TEST_SUITE_P(Hibakimenet, ElveszettHibakimenet, testing::Values(
                        0},
     hibakimenet_nelkul{"Report", [] { return open("/", O_RDONLY | O_DIRECTORY); }, vege, 1}),
     [](const testing::TestParamInfo<hibakimenet_nelkul>& info) { return std::string(info.param.nev); });
+
+// A hint lost with standard error's reader leaves SIGPIPE as it found it:
+// standard output's reader leaving later still ends the program by SIGPIPE,
+// as for any filter. The output's reader sees the prompt again after the
+// unreadable answer, so the hint's write has happened before it leaves.
+TEST(Vegpont, SigpipeOnOutputAfterALostHint)
+{
+    if (windowsos())
+        GTEST_SKIP() << "Windows has no SIGPIPE";
+    int be[2], ki[2];
+    ASSERT_EQ(pipe(be), 0);
+    ASSERT_EQ(pipe(ki), 0);
+    const pid_t gyerek = indit(be[0], ki[1], zart_cso());
+    close(be[0]);
+    close(ki[1]);
+    irj(be[1], "1\n1\nx\n");
+    const std::string vart = fomenu + irany + valos + valos;
+    std::string kimenet;
+    char puffer[256];
+    while (kimenet.size() < vart.size()) {
+        const ssize_t n = read(ki[0], puffer, sizeof puffer);
+        ASSERT_GT(n, 0);
+        kimenet.append(puffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(kimenet, vart);
+    close(ki[0]);
+    irj(be[1], "3\n4\n0\n");
+    close(be[1]);
+    int allapot = 0;
+    ASSERT_EQ(waitpid(gyerek, &allapot, 0), gyerek);
+    ASSERT_TRUE(WIFSIGNALED(allapot)) << "exit status " << WEXITSTATUS(allapot);
+    EXPECT_EQ(WTERMSIG(allapot), SIGPIPE);
+}
 
 // The buffers are not on the stack: a whole session fits in 32 KiB of it, as
 // for cat or sort. That is half of one buffer, and room for the kernel's
