@@ -13,6 +13,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -504,6 +505,42 @@ INSTANTIATE_TEST_SUITE_P(Hibakimenet, ElveszettHibakimenet, testing::Values(
                        0},
     hibakimenet_nelkul{"Report", [] { return open("/", O_RDONLY | O_DIRECTORY); }, vege, 1}),
     [](const testing::TestParamInfo<hibakimenet_nelkul>& info) { return std::string(info.param.nev); });
+
+// The hint for an unreadable answer comes at once, before the rest of its
+// line has arrived: dropping that rest waits for it, and the person at the
+// terminal should not wait with it. The rest is sent only once the hint has
+// been read; a hint that never comes fails after 20 s.
+TEST(Vegpont, HintComesBeforeTheRestOfTheLine)
+{
+    int be[2], ki[2], hibak[2];
+    ASSERT_EQ(pipe(be), 0);
+    ASSERT_EQ(pipe(ki), 0);
+    ASSERT_EQ(pipe(hibak), 0);
+    const pid_t gyerek = indit(be[0], ki[1], hibak[1]);
+    close(be[0]);
+    close(ki[1]);
+    close(hibak[1]);
+    irj(be[1], "1\n1\nx y");
+    const std::string tipp = "Nem szam. Pelda: 3.5, -2, 1e3";
+    std::string kapott;
+    char puffer[256];
+    while (sorvegek(kapott).find(tipp) == std::string::npos) {
+        pollfd p{hibak[0], POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 20000), 1) << "no hint while the line is open; standard error so far: " << kapott;
+        const ssize_t n = read(hibak[0], puffer, sizeof puffer);
+        ASSERT_GT(n, 0);
+        kapott.append(puffer, static_cast<std::size_t>(n));
+    }
+    irj(be[1], " z\n3\n4\n0\n");
+    close(be[1]);
+    const std::string kimenet = mind(ki[0]);
+    close(ki[0]);
+    kapott += mind(hibak[0]);
+    close(hibak[0]);
+    EXPECT_EQ(sorvegek(kapott), tipp + "\n");
+    EXPECT_EQ(sorvegek(kimenet), fomenu + irany + valos + xy + "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege);
+    EXPECT_EQ(bevar(gyerek).allapot, 0);
+}
 
 // A hint lost with standard error's reader leaves SIGPIPE as it found it:
 // standard output's reader leaving later still ends the program by SIGPIPE,
