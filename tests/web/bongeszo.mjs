@@ -51,6 +51,10 @@ const esetek = [
   { nev: "answers typed ahead on one line", sorok: ["1 1 3 4"],
     kepernyo: irany + "Add meg a valos reszt: Add meg a kepzetes reszt: " +
       "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + fomenu },
+  // The prompts typed ahead of are still pending when the screen is cleared
+  // before the result: they are written first, then cleared with the rest.
+  { nev: "an operation typed ahead on one line", sorok: ["2 * 1 1 2 1 3 4"],
+    kepernyo: "Eredmeny:\nAlgebrai: -5.00 + 10.00i\nPolar: 11.18 < 116.57 deg\n\n" + fomenu },
   { nev: "an unreadable number and its hint", sorok: ["1", "1", "x", "3", "4"],
     kepernyo: irany + "1\nAdd meg a valos reszt: x\nNem szam. Pelda: 3.5, -2, 1e3\n" +
       "Add meg a valos reszt: 3\nAdd meg a kepzetes reszt: 4\n" +
