@@ -2,6 +2,7 @@
 // output compared byte for byte. Clears write nothing into a pipe.
 #include "folyamat.h"
 #include "szovegek.h"
+#include "varakozas.h"
 
 #include <gtest/gtest.h>
 
@@ -431,7 +432,8 @@ TEST(Vegpont, NonBlockingInputThatRunsDryIsWaitedFor)
         ASSERT_GT(n, 0) << kimenet;
         kimenet.append(puffer, static_cast<std::size_t>(n));
     }
-    usleep(200000);  // and has found it dry: its next read would block
+    // and has found it dry: it waits for more.
+    ASSERT_TRUE(rendszerhivasban(gyerek, pollhivasok));
     irj(be[1], "4\n0\n");
     close(be[1]);
     kimenet += mind(ki[0]);
@@ -463,14 +465,15 @@ TEST(Vegpont, NonBlockingOutputReadSlowlyLosesNothing)
     const pid_t gyerek = indit(be, ki[1]);
     close(be);
     close(ki[1]);
+    // A reader that comes only once the pipe is full and the writer waits.
+    const bool varakozott = rendszerhivasban(gyerek, pollhivasok);
     std::string kimenet;
     char puffer[4096];
-    for (ssize_t n; (n = read(ki[0], puffer, sizeof puffer)) > 0;) {
+    for (ssize_t n; (n = read(ki[0], puffer, sizeof puffer)) > 0;)
         kimenet.append(puffer, static_cast<std::size_t>(n));
-        usleep(1000);  // a slow reader: the pipe fills and the writer must wait
-    }
     close(ki[0]);
     const futas f = bevar(gyerek);
+    EXPECT_TRUE(varakozott);
     EXPECT_TRUE(kimenet == elvart) << "got " << kimenet.size() << " of " << elvart.size() << " bytes";
     EXPECT_EQ(f.hibak, "");
     EXPECT_EQ(f.allapot, 0);

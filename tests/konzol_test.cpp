@@ -1,5 +1,6 @@
 #include "dialogus.h"
 #include "konzol.h"
+#include "varakozas.h"
 
 #include <gtest/gtest.h>
 
@@ -290,20 +291,32 @@ TEST_P(Megszakitott, ReadIsRetried)
         ASSERT_EQ(fcntl(cso[0], F_SETFL, O_NONBLOCK), 0);
     }
     const pthread_t olvaso = pthread_self();
+    const long tid = syscall(SYS_gettid);
+    const std::initializer_list<long> hivas = GetParam() ? pollhivasok : std::initializer_list<long>{SYS_read};
+    bool varakozott = false;
+    bool ujra = false;
+    std::atomic<bool> visszatert{false};
     std::thread iro([&] {
-        usleep(100000);  // the reader is waiting by now
+        // Signalled while it waits in the call, and written to only once it
+        // waits in it again, after the handler: the call was retried.
+        varakozott = rendszerhivasban(tid, hivas, &visszatert);
         pthread_kill(olvaso, SIGUSR1);
-        usleep(100000);
+        while (jelzesek == 0)
+            sched_yield();
+        ujra = rendszerhivasban(tid, hivas, &visszatert);
         (void)!write(cso[1], "x", 1);
     });
     char c = 0;
     int hiba = -1;
     const std::size_t n = rendszer::olvas(cso[0], &c, 1, hiba);
+    visszatert = true;
     iro.join();
     sigaction(SIGUSR1, &regi, nullptr);
     close(cso[0]);
     close(cso[1]);
+    EXPECT_TRUE(varakozott);
     EXPECT_EQ(jelzesek, 1);
+    EXPECT_TRUE(ujra);
     EXPECT_EQ(n, 1U);
     EXPECT_EQ(hiba, 0);
     EXPECT_EQ(c, 'x');
