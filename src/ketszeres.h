@@ -1,6 +1,9 @@
 // Double-double arithmetic, exact where it says so: the fast paths of the
-// elementary functions. No fused multiply-add is used anywhere
-// (-ffp-contract=off), so each operation rounds as written on every platform.
+// elementary functions. The exact steps hold whether or not the compiler
+// fuses a multiply and an add: two-sum has no product to fuse, and the exact
+// product is a fused multiply-add itself wherever the target has one (where
+// the compiler could fuse Dekker's steps and break them), Dekker's product
+// only where it has none.
 #pragma once
 
 namespace ketszeres {
@@ -19,10 +22,15 @@ inline dd ket_osszeg(double a, double b)
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
-// Dekker's product with Veltkamp's split: exactly a b, for |a|, |b| below
-// 2^995.
+// Exactly a b, for |a|, |b| below 2^995 and a b not below 2^-969: with a
+// fused multiply-add, a b - p is exact in one rounding; else Dekker's product
+// with Veltkamp's split.
 inline dd ket_szorzat(double a, double b)
 {
+#if defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__ARM_FEATURE_FMA)
+    const double p = a * b;
+    return {p, __builtin_fma(a, b, -p)};
+#else
     constexpr double hasito = 134217729.0;  // 2^27 + 1
     const double ca = hasito * a;
     const double ah = ca - (ca - a);
@@ -32,6 +40,7 @@ inline dd ket_szorzat(double a, double b)
     const double bl = b - bh;
     const double p = a * b;
     return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+#endif
 }
 
 }  // namespace ketszeres
