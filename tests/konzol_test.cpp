@@ -292,7 +292,7 @@ TEST_P(Megszakitott, ReadIsRetried)
     }
     const pthread_t olvaso = pthread_self();
     const long tid = syscall(SYS_gettid);
-    const std::initializer_list<long> hivas = GetParam() ? pollhivasok : std::initializer_list<long>{SYS_read};
+    const std::vector<long> hivas = GetParam() ? pollhivasok : std::vector<long>{SYS_read};
     bool varakozott = false;
     bool ujra = false;
     std::atomic<bool> visszatert{false};

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <atomic>
-#include <initializer_list>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sched.h>
 #include <sys/syscall.h>
 
 // Waits until the task tid is blocked in one of the calls hivasok: true, or
 // false once it has ended or vege is set (a thread that got past the call).
-inline bool rendszerhivasban(long tid, std::initializer_list<long> hivasok,
+inline bool rendszerhivasban(long tid, const std::vector<long>& hivasok,
                              const std::atomic<bool>* vege = nullptr)
 {
     const std::string ut = "/proc/" + std::to_string(tid);
@@ -39,7 +39,7 @@ inline bool rendszerhivasban(long tid, std::initializer_list<long> hivasok,
 }
 
 // The calls a wait for a descriptor is made of, here and under qemu-user.
-inline constexpr std::initializer_list<long> pollhivasok = {
+inline const std::vector<long> pollhivasok = {
 #ifdef SYS_poll
     SYS_poll,
 #endif
