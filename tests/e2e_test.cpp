@@ -369,6 +369,21 @@ void irj(int fd, const std::string& s)
     ASSERT_EQ(write(fd, s.data(), s.size()), static_cast<ssize_t>(s.size()));
 }
 
+// Reads from fd until what has come ends with vege (in the program's line
+// ends): all that came, or what came before the pipe closed.
+std::string olvas_eddig(int fd, const std::string& vege)
+{
+    std::string kapott;
+    char puffer[4096];
+    while (!sorvegek(kapott).ends_with(vege)) {
+        const ssize_t n = read(fd, puffer, sizeof puffer);
+        if (n <= 0)
+            break;
+        kapott.append(puffer, static_cast<std::size_t>(n));
+    }
+    return kapott;
+}
+
 // A write that fails while answers typed ahead still wait in the input buffer
 // ends the session there, as when the first write fails: no further prompt,
 // hint or result. The first write (the menu) reaches a pipe whose reader then
@@ -390,13 +405,7 @@ TEST(Vegpont, WriteFailureWithAnswersTypedAheadStopsAtOnce)
     std::signal(SIGPIPE, sigpipe);
     close(be[0]);
     close(ki[1]);
-    std::string kimenet;
-    char puffer[256];
-    while (kimenet.size() < fomenu.size()) {
-        const ssize_t n = read(ki[0], puffer, sizeof puffer);
-        ASSERT_GT(n, 0);
-        kimenet.append(puffer, static_cast<std::size_t>(n));
-    }
+    const std::string kimenet = olvas_eddig(ki[0], fomenu);
     close(ki[0]);
     irj(be[1], bemenet);
     close(be[1]);
@@ -425,13 +434,8 @@ TEST(Vegpont, NonBlockingInputThatRunsDryIsWaitedFor)
     irj(be[1], "1\n1\n3\n");
     // Once this prompt is out, the child has taken all there was and is about
     // to read again.
-    std::string kimenet;
-    char puffer[4096];
-    while (!kimenet.ends_with("Add meg a kepzetes reszt: ")) {
-        const ssize_t n = read(ki[0], puffer, sizeof puffer);
-        ASSERT_GT(n, 0) << kimenet;
-        kimenet.append(puffer, static_cast<std::size_t>(n));
-    }
+    std::string kimenet = olvas_eddig(ki[0], "Add meg a kepzetes reszt: ");
+    ASSERT_TRUE(kimenet.ends_with("Add meg a kepzetes reszt: ")) << kimenet;
     // and has found it dry: it waits for more.
     ASSERT_TRUE(rendszerhivasban(gyerek, pollhivasok));
     irj(be[1], "4\n0\n");
@@ -561,14 +565,7 @@ TEST(Vegpont, SigpipeOnOutputAfterALostHint)
     close(ki[1]);
     irj(be[1], "1\n1\nx\n");
     const std::string vart = fomenu + irany + valos + valos;
-    std::string kimenet;
-    char puffer[256];
-    while (kimenet.size() < vart.size()) {
-        const ssize_t n = read(ki[0], puffer, sizeof puffer);
-        ASSERT_GT(n, 0);
-        kimenet.append(puffer, static_cast<std::size_t>(n));
-    }
-    EXPECT_EQ(kimenet, vart);
+    EXPECT_EQ(olvas_eddig(ki[0], vart), vart);
     close(ki[0]);
     irj(be[1], "3\n4\n0\n");
     close(be[1]);

@@ -105,6 +105,22 @@ async function tetlen(page) {
 
 const kepernyo = (page) => page.$eval("#kimenet", (e) => e.textContent);
 
+// Clicks a download button: the files it saved, by name, as bytes read as latin1.
+async function letoltott(page, gomb) {
+  const hova = mkdtempSync(join(tmpdir(), "komplex-letoltes-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: hova });
+  await page.click(gomb);
+  let fajlok = [];
+  for (let i = 0; i < 100 && fajlok.length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    fajlok = readdirSync(hova).filter((f) => !f.endsWith(".crdownload"));
+  }
+  const tartalom = Object.fromEntries(fajlok.map((f) => [f, readFileSync(join(hova, f), "latin1")]));
+  rmSync(hova, { recursive: true, force: true });
+  return tartalom;
+}
+
 function nativan(bemenet) {
   const r = spawnSync(nativ, [], { input: bemenet });
   return { ki: r.stdout.toString("latin1"), allapot: r.status };
@@ -141,9 +157,6 @@ for (const e of esetek) {
 // program's piped output; then a new session without reloading.
 {
   const page = await uj_lap();
-  const letoltes = mkdtempSync(join(tmpdir(), "komplex-letoltes-"));
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: letoltes });
   for (const s of ["2", "*", "2", "1", "170", "2", "1", "170", "0"]) {
     await page.type("#bevitel", s);
     await page.keyboard.press("Enter");
@@ -151,18 +164,11 @@ for (const e of esetek) {
   }
   elvar("after leaving, the input is closed", await page.$eval("#bevitel", (e) => e.disabled), true);
   elvar("after leaving, focus is on New session", await page.evaluate(() => document.activeElement.id), "uj");
-  await page.click("#mentes");
-  let fajlok = [];
-  for (let i = 0; i < 100 && fajlok.length === 0; i++) {
-    await new Promise((r) => setTimeout(r, 100));
-    fajlok = readdirSync(letoltes).filter((f) => !f.endsWith(".crdownload"));
+  const mentett = await letoltott(page, "#mentes");
+  elvar("Save session downloads one file", Object.keys(mentett).join(), "komplex-session.txt");
+  if ("komplex-session.txt" in mentett) {
+    elvar("the saved session", mentett["komplex-session.txt"], nativan("2\n*\n2\n1\n170\n2\n1\n170\n0\n").ki);
   }
-  elvar("Save session downloads one file", fajlok.join(), "komplex-session.txt");
-  if (fajlok.length === 1) {
-    elvar("the saved session", readFileSync(join(letoltes, fajlok[0]), "latin1"),
-      nativan("2\n*\n2\n1\n170\n2\n1\n170\n0\n").ki);
-  }
-  rmSync(letoltes, { recursive: true, force: true });
   await page.click("#uj");
   await tetlen(page);
   elvar("New session starts the dialogue again", await kepernyo(page), fomenu);
@@ -368,25 +374,16 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
 // Save diagram: the SVG of the result drawn, a file that stands alone.
 {
   const page = await uj_lap();
-  const letoltes = mkdtempSync(join(tmpdir(), "komplex-letoltes-"));
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: letoltes });
   await page.evaluate(() => window.komplex.kuld("1\n1\n3\n4\n"));
   await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
-  await page.click("#abra-mentes");
-  let fajlok = [];
-  for (let i = 0; i < 100 && fajlok.length === 0; i++) {
-    await new Promise((r) => setTimeout(r, 100));
-    fajlok = readdirSync(letoltes).filter((f) => !f.endsWith(".crdownload"));
-  }
-  elvar("Save diagram downloads one file", fajlok.join(), "komplex-result-1.svg");
-  if (fajlok.length === 1) {
-    const svg = readFileSync(join(letoltes, fajlok[0]), "utf8");
+  const mentett = await letoltott(page, "#abra-mentes");
+  elvar("Save diagram downloads one file", Object.keys(mentett).join(), "komplex-result-1.svg");
+  if ("komplex-result-1.svg" in mentett) {
+    const svg = mentett["komplex-result-1.svg"];
     elvar("the saved diagram is SVG", /^<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg), true);
     elvar("the saved diagram carries its style and labels",
       svg.includes("<style>") && svg.includes("3.00 + 4.00i") && svg.includes("5.00 &lt; 53.13 deg"), true);
   }
-  rmSync(letoltes, { recursive: true, force: true });
   await page.close();
 }
 
