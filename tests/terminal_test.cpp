@@ -81,13 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Kepernyo, Terminal, testing::Values(
     [](const testing::TestParamInfo<eset>& info) { return std::string(info.param.nev); });
 
 // A failure report on the terminal that shows the dialogue starts a line of
-// its own, not on the end of "Viszlat!"; where standard error is a file it
-// is the plain line.
+// its own, not on the end of "Viszlat!"; where standard error is a file or
+// another terminal (which has the same device number of its file system, but
+// is another device) it is the plain line.
+enum class hibak_helye { ugyanaz_a_terminal, masik_terminal, fajl };
+
 struct jelentes_eset {
     const char* nev;
-    bool hibak_terminal;  // standard error is the terminal too, else a file
+    hibak_helye hibak;
     std::string kepernyo;
-    std::string hibafajl;
+    std::string hibafajl;  // what standard error shows where it is not the dialogue's screen
 };
 
 void PrintTo(const jelentes_eset& e, std::ostream* ki)
@@ -97,32 +100,53 @@ void PrintTo(const jelentes_eset& e, std::ostream* ki)
 
 class Jelentes : public testing::TestWithParam<jelentes_eset> {};
 
+// Reads a terminal's master side until the last slave side is closed (EIO).
+std::string terminal_vegeig(int mester)
+{
+    std::string kepernyo;
+    char puffer[4096];
+    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)
+        kepernyo.append(puffer, static_cast<std::size_t>(n));
+    return kepernyo;
+}
+
 TEST_P(Jelentes, StartsALineOfItsOwnOnTheDialoguesTerminal)
 {
+    const jelentes_eset& e = GetParam();
     termios beallitas{};
     cfmakeraw(&beallitas);
     int mester = -1;
     int szolga = -1;
     ASSERT_EQ(openpty(&mester, &szolga, nullptr, &beallitas, nullptr), 0);
+    int masik_mester = -1;
+    int masik_szolga = -1;
+    ASSERT_EQ(openpty(&masik_mester, &masik_szolga, nullptr, &beallitas, nullptr), 0);
+    int hibak = hibafajlba;
+    if (e.hibak == hibak_helye::ugyanaz_a_terminal)
+        hibak = szolga;
+    else if (e.hibak == hibak_helye::masik_terminal)
+        hibak = masik_szolga;
     // Input closed: a failed read, reported after "Viszlat!".
-    const pid_t gyerek = indit(-1, szolga, GetParam().hibak_terminal ? szolga : hibafajlba);
+    const pid_t gyerek = indit(-1, szolga, hibak);
     close(szolga);
-    std::string kepernyo;
-    char puffer[4096];
-    for (ssize_t n; (n = read(mester, puffer, sizeof puffer)) > 0;)
-        kepernyo.append(puffer, static_cast<std::size_t>(n));
+    close(masik_szolga);
+    const std::string kepernyo = terminal_vegeig(mester);
+    const std::string masik_kepernyo = terminal_vegeig(masik_mester);
     const futas f = bevar(gyerek);
     close(mester);
-    EXPECT_EQ(kepernyo, GetParam().kepernyo);
-    EXPECT_EQ(f.hibak, GetParam().hibafajl);
+    close(masik_mester);
+    EXPECT_EQ(kepernyo, e.kepernyo);
+    EXPECT_EQ(e.hibak == hibak_helye::masik_terminal ? masik_kepernyo : f.hibak, e.hibafajl);
     EXPECT_EQ(f.allapot, 1);
 }
 
 const std::string jelentes = std::string("komplex: standard input: ") + std::strerror(EBADF) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(Kepernyo, Jelentes, testing::Values(
-    jelentes_eset{"SharedWithTheDialogue", true, fomenu + torles + "Viszlat!\n" + jelentes, ""},
-    jelentes_eset{"InAFile", false, fomenu + torles + "Viszlat!", jelentes}),
+    jelentes_eset{"SharedWithTheDialogue", hibak_helye::ugyanaz_a_terminal,
+                  fomenu + torles + "Viszlat!\n" + jelentes, ""},
+    jelentes_eset{"OnAnotherTerminal", hibak_helye::masik_terminal, fomenu + torles + "Viszlat!", jelentes},
+    jelentes_eset{"InAFile", hibak_helye::fajl, fomenu + torles + "Viszlat!", jelentes}),
     [](const testing::TestParamInfo<jelentes_eset>& info) { return std::string(info.param.nev); });
 
 }  // namespace
