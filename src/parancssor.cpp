@@ -21,7 +21,7 @@ constexpr std::string_view sugo =
     "output failed, 2 for a usage error.\n"
     "\n"
     "Manual: man komplex (magyarul: man -L hu komplex).\n"
-    "Report bugs to: komplex@example.org\n";
+    "Report bugs to: " KOMPLEX_HIBACIM "\n";
 
 std::string verzio()
 {

@@ -55,9 +55,13 @@ if command -v dpkg-buildflags >/dev/null 2>&1; then
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
   export CXXFLAGS LDFLAGS
+  # A packager's own address, which --help and both manual pages give for
+  # bug reports.
+  csomagolo="A Packager <packager@debian.example>"
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
   (cd "$work/fa" && lepes "$work/debian.log" "$cmake" -S . -B obj-debian \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_SYSCONFDIR=/etc \
+    "-DKOMPLEX_MAINTAINER=$csomagolo" \
     -DCMAKE_INSTALL_LOCALSTATEDIR=/var -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON \
     -DFETCHCONTENT_FULLY_DISCONNECTED=ON -DCMAKE_INSTALL_RUNSTATEDIR=/run \
@@ -68,6 +72,13 @@ if command -v dpkg-buildflags >/dev/null 2>&1; then
   grep -q -- '-ffile-prefix-map=' "$work/debian-build.log" || { echo "dpkg-buildflags' CXXFLAGS were not used" >&2; exit 1; }
   (cd "$work/fa/obj-debian" && DESTDIR="$work/debian-root" lepes "$work/debian-install.log" make install)
   megvan "$work/debian-root" /usr debian
+  "$work/debian-root/usr/bin/komplex" --help | grep -qx 'Report bugs to: packager@debian.example' ||
+    { echo "--help does not give the packager's address" >&2; exit 1; }
+  for oldal in man1 hu/man1; do
+    gzip -dc "$work/debian-root/usr/share/man/$oldal/komplex.1.gz" | grep -q '<packager@debian.example>' ||
+      { echo "the manual page in $oldal does not give the packager's address" >&2; exit 1; }
+  done
+  echo "debian: the packager's address in --help and both manual pages"
   unset CXXFLAGS LDFLAGS
 else
   echo "dpkg-buildflags is not installed: Debian's way is not tried"
