@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -146,8 +147,23 @@ void Munkamenet(benchmark::State& state, const std::string& nev, const std::stri
 
 }  // namespace
 
+// --once: each session run once, which is enough to compare the bytes (the
+// test command's check); otherwise repeated for steady times.
+bool egyszer_kert(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--once") {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);  // argv[argc] is the null pointer
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
+    const bool egyszer = egyszer_kert(argc, argv);
     // komplex first: its output is the reference for the others.
     const std::pair<const char*, const char*> programok[] = {
         {"komplex", KOMPLEX_PROGRAM}, {"floor", KOMPLEX_PADLO}, {"baseline_iostream_endl", KOMPLEX_ALAP}};
@@ -155,7 +171,7 @@ int main(int argc, char** argv)
         for (const auto& [n, ismetles] : {std::pair{10000L, 10L}, {200000L, 5L}, {1000000L, 1L}}) {
             benchmark::RegisterBenchmark(nev, Munkamenet, std::string(nev), std::string(program))
                 ->Arg(n)
-                ->Iterations(ismetles)
+                ->Iterations(egyszer ? 1 : ismetles)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
