@@ -1,7 +1,9 @@
-// Every text the user sees in the dialogue, the hints and the reports, in one
-// place. The README, the manual pages and the Windows guides quote them, and a
-// test checks that they still quote them verbatim: change a text here, run
-// `ctest -R Dokumentumok`, and it names each document to change with it.
+// The texts the user sees in the dialogue, the hints and the reports, in one
+// place (the result block's words are komp::kiir's, in komp.cpp). The README,
+// the manual pages and the Windows guides quote them, and a test checks that
+// they still quote them verbatim: change a text here, build
+// komplex_dokumentumok, run `ctest -R 'Idezetek|Readme|Peldak'`, and it names
+// each document to change with it.
 #pragma once
 
 #include <string_view>
