@@ -2,7 +2,7 @@
 // rounded arctangent at float precision (with float's exponent range and
 // subnormals) and cosine and sine at double precision, with the formulas'
 // other steps as IEEE arithmetic does them. The cases are drawn with a fixed
-// seed; KOMPLEX_MODELL_ESETEK raises their number (per kind) by hand.
+// seed; KOMPLEX_MODELL_ESETEK sets their number (per kind; 100000 by default).
 //
 // ValueTypeMatchesTheModel checks komp in this process. ProgramMatchesTheModel
 // feeds the cases to KOMPLEX_PROGRAM (the bit printer built for a platform,
