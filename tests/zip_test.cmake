@@ -34,7 +34,7 @@ endforeach()
 # The guides give the maintainer's address (the default) for bug reports.
 foreach(text README.txt OLVASSEL.txt)
   file(READ ${work}/x/${text} guide)
-  if(NOT guide MATCHES ": komplex@example\\.org\r\n")
+  if(NOT guide MATCHES ": komplex@example\\.org\n")
     message(FATAL_ERROR "${text} does not give the address for bug reports")
   endif()
 endforeach()
