@@ -26,6 +26,7 @@ LIST
 libgtest-dev GoogleTest, for the unit and end-to-end tests
 libbenchmark-dev Google Benchmark, for the throughput benchmark
 libmpfr-dev MPFR, the model the numbers are checked against
+sollya Sollya, which produces the maths' constants and certifies their polynomials
 clang-tidy-14 static analysis of src/
 clang-14 the fuzzers
 libclang-rt-14-dev libFuzzer and the sanitizers' runtimes

@@ -127,26 +127,51 @@ constexpr dd atan_tabla[65] = {
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
 
-// pi and pi/2 as double-doubles, from MPFR's mpfr_const_pi the same way.
+// pi and pi/2 as double-doubles, the same way (arkusztangens.sollya produces them).
 constexpr dd pi_dd = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr dd pifel_dd = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 
 // The correctly rounded floats of pi, pi/2, pi/4 and 3 pi/4, for the
-// special values (MPFR's mpfr_get_flt of the same).
+// special values (arkusztangens.sollya produces them).
 constexpr float pi_f = 0x1.921fb6p+1F;
 constexpr float pifel_f = 0x1.921fb6p+0F;
 constexpr float pinegyed_f = 0x1.921fb6p-1F;
 constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
+
+// atan u = u + u P(u^2): the series' coefficients (-1)^k / (2k + 1) rounded
+// to double (arkusztangens.sollya produces them). To u^15, for |u| <=
+// 2^-7 (and a rounding beyond), the error is below 2^-69.5 |atan u| and
+// |P| < 2^-15.5; to u^7, for |u| < 2^-6.9, below 2^-58.3 |atan u|: each
+// certified by arkusztangens.sollya.
+constexpr double at3 = -0x1.5555555555555p-2;
+constexpr double at5 = 0x1.999999999999ap-3;
+constexpr double at7 = -0x1.2492492492492p-3;
+constexpr double at9 = 0x1.c71c71c71c71cp-4;
+constexpr double at11 = -0x1.745d1745d1746p-4;
+constexpr double at13 = 0x1.3b13b13b13b14p-4;
+constexpr double at15 = -0x1.1111111111111p-4;
+
+// The cell i/64 nearest t in [0, 1], rounded on exact values: t 64 is exact,
+// and so is its fraction; adding a half first would round up from just below
+// a half, to a cell more than 1/128 away.
+int atan_cella(double t)
+{
+    const double t64 = t * 64.0;
+    int i = static_cast<int>(t64);
+    if (t64 - static_cast<double>(i) >= 0.5)
+        ++i;
+    return i;
+}
 
 // atan t for 0 < t = t.hi + t.lo <= 1.
 //
 // Error: t is exact to 2^-102 (hanyados). u = (t - c) / (1 + t c) is formed
 // with t - c exact in its high part (Sterbenz: t.hi and c are within a
 // factor 2 once c >= 1/64) and t c exact (ket_szorzat), so u is exact to
-// about 2^-100 of itself, |u| <= 1/128. atan u = u + u P(u^2), with
-// P(s) = -s/3 + s^2/5 - ... - s^7/15: the series' tail is below u^17/17 <
-// 2^-123 |u|; P is evaluated in double from u.hi^2, |P| < 2^-15.6, so u P is
-// exact to about 2^-67 |u|, and so is u.lo P left out. The table is exact to
+// about 2^-100 of itself, |u| <= 1/128. atan u = u + u P(u^2), P to u^15
+// above (within 2^-69.5 of atan u); P is evaluated in double from u.hi^2,
+// |P| < 2^-15.5, so u P is exact to about 2^-67 |u|, and so is u.lo P left
+// out. The table is exact to
 // 2^-106. For i >= 1, atan t >= atan(1/128) > |u|, so the sum's error is
 // below 2^-66 of atan t; for i = 0, u = t and the same holds. pi/2 - a and
 // pi - a only shrink the relative error (a <= pi/4, resp. pi - a >= pi/2),
@@ -154,15 +179,14 @@ constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
 // allows 2^-62.
 dd arkusz_gyors(dd t)
 {
-    const int i = static_cast<int>(t.hi * 64.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings): nearest enough
+    const int i = atan_cella(t.hi);
     const double c = static_cast<double>(i) / 64.0;
     const dd szamlalo = ket_osszeg(t.hi - c, t.lo);
     const dd tc = ket_szorzat(t.hi, c);
     const dd nevezo = osszeg(ket_osszeg(1.0, tc.hi), {tc.lo + t.lo * c, 0.0});
     const dd u = hanyados(szamlalo, nevezo);
     const double s = u.hi * u.hi;
-    const double p =
-        s * (-1.0 / 3 + s * (1.0 / 5 + s * (-1.0 / 7 + s * (1.0 / 9 + s * (-1.0 / 11 + s * (1.0 / 13 - s / 15))))));
+    const double p = s * (at3 + s * (at5 + s * (at7 + s * (at9 + s * (at11 + s * (at13 + s * at15))))));
     const dd atan_u = ket_osszeg(u.hi, u.lo + u.hi * p);
     return osszeg(atan_tabla[i], atan_u);
 }
@@ -174,8 +198,7 @@ dd arkusz_gyors(dd t)
 // With c = i/64 near t = kisebb / nagyobb (found in float), u = (t - c) /
 // (1 + t c) = (kisebb - c nagyobb) / (nagyobb + c kisebb): c times a float
 // is exact, so u takes three roundings, 3 2^-53 of itself, |u| < 2^-6.9.
-// atan u = u + u P(u^2), P(s) = -s/3 + s^2/5 - s^3/7, the tail below 2^-59
-// of u; the table's pair is exact to 2^-106; the two last sums add 2 2^-53.
+// atan u = u + u P(u^2), P to u^7 above (within 2^-58.3 of atan u); the table's pair is exact to 2^-106; the two last sums add 2 2^-53.
 // Since atan t >= |u| where c > 0 and atan t = atan u where c = 0, the error
 // is below 6 2^-53 of atan t, and pi/2 - a and pi - a keep it below 2^-49.5
 // of the result. The test widens that to 2^-47, for its own products'
@@ -190,7 +213,7 @@ bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
     const double n = static_cast<double>(nagyobb);
     const double u = (k - c * n) / (n + c * k);
     const double s = u * u;
-    const double p = s * (-1.0 / 3 + s * (1.0 / 5 - s / 7));
+    const double p = s * (at3 + s * (at5 + s * at7));
     double d = atan_tabla[i].hi + (u + (atan_tabla[i].lo + u * p));
     if (forditott)
         d = (pifel_dd.hi - d) + pifel_dd.lo;

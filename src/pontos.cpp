@@ -160,8 +160,9 @@ using ketszeres::ket_osszeg;
 using ketszeres::ket_szorzat;
 
 // x = k pi/2 + r for pi/4 < x < 2^28, Cody and Waite's way, in double-double:
-// pi/2 in parts P1..P4 of 25 bits each, then P5, a double (MPFR's pi/2
-// truncated to 25 bits, the rest likewise, the last rest rounded: 160 bits).
+// pi/2 in parts P1..P4 of 25 bits each, then P5, a double (pi/2 truncated to
+// 25 bits, the rest likewise, the last rest rounded: within 2^-160 of pi/2;
+// pontos.sollya produces them and certifies that).
 // k < 2^28 times a part of 25 bits is exact; x - k P1 is exact (Sterbenz),
 // and so is each next difference while it stays within the last one's unit
 // (two-sum keeps what it is not); only k P5 rounds, and pi/2 ends after 160
@@ -357,14 +358,36 @@ constexpr sc_dd sc_tabla[102] = {
     {{0x1.6b5ce50b7821ap-1, -0x1.5d5158f702e0fp-57}, {0x1.68b5a92eb6253p-1, -0x1.9a91ad985f89cp-55}},
 };
 
+// Taylor's coefficients rounded to double (pontos.sollya produces them):
+// sin h = h + h P(h^2) and cos h = 1 + Q(h^2) for |h| <= 2^-8 (and a
+// rounding beyond), with |h P - (sin h - h)| < 2^-80 and
+// |Q - (cos h - 1)| < 2^-90, certified by pontos.sollya, which also bounds
+// |P| < 2^-18.5 and |Q| < 2^-16.99 there.
+constexpr double sz3 = -0x1.5555555555555p-3;
+constexpr double sz5 = 0x1.1111111111111p-7;
+constexpr double sz7 = -0x1.a01a01a01a01ap-13;
+constexpr double kz2 = -0x1p-1;
+constexpr double kz4 = 0x1.5555555555555p-5;
+constexpr double kz6 = -0x1.6c16c16c16c17p-10;
+constexpr double kz8 = 0x1.a01a01a01a01ap-16;
+
+double szinusz_polinom(double z)
+{
+    return z * (sz3 + z * (sz5 + z * sz7));
+}
+
+double koszinusz_polinom(double z)
+{
+    return z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
+}
+
 // sin and cos of r = r.hi + r.lo, |r| <= pi/4, in double-double.
 //
 // With a = i/128 nearest r and h = r - a (|h| <= 1/256, h.hi exact by
 // Sterbenz): sin r = S + C h + (S Q + C h P), cos r = C - S h + (C Q - S h P),
-// S, C the table's sin a, cos a, and P = sin(h)/h - 1, Q = cos h - 1 their
-// Taylor series to h^6 and h^8 (the tails below 2^-80), in double
-// (|P| < 2^-18.5, |Q| < 2^-17, so their rounding is below 2^-70 of the
-// result). C h and S h are formed exactly (ket_szorzat) plus the lo parts;
+// S, C the table's sin a, cos a, and P, Q the polynomials above, in double
+// from h.hi (|P| < 2^-18.5, |Q| < 2^-16.99, so their rounding is below
+// 2^-70 of the result). C h and S h are formed exactly (ket_szorzat) plus the lo parts;
 // the table is exact to 2^-106. Where a = 0, sin r = h (1 + P) keeps its
 // relative error for the tiniest r. In all, sin r and cos r are within
 // 2^-68 of themselves, and with the reduction's 2^-104 the rounding test
@@ -375,8 +398,8 @@ sc_dd szinusz_koszinusz_dd(dd r)
     const int i = tabla_hely(r.hi, a);
     const dd h = ket_osszeg(r.hi - a, r.lo);
     const double z = h.hi * h.hi;
-    const double p = z * (-1.0 / 6 + z * (1.0 / 120 - z / 5040));
-    const double q = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z / 40320)));
+    const double p = szinusz_polinom(z);
+    const double q = koszinusz_polinom(z);
     const double hp = h.hi * p;
     const sc_dd& t = sc_tabla[i];
     const double s_elojel = r.hi < 0 ? -1.0 : 1.0;  // sin a is odd in a, cos a even
@@ -425,8 +448,8 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
     const int i = tabla_hely(r.hi, a);
     const double h = (r.hi - a) + r.lo;
     const double z = h * h;
-    const double p = z * (-1.0 / 6 + z * (1.0 / 120 - z / 5040));
-    const double q = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z / 40320)));
+    const double p = szinusz_polinom(z);
+    const double q = koszinusz_polinom(z);
     const sc_dd& t = sc_tabla[i];
     const double e = r.hi < 0 ? -1.0 : 1.0;
     const double sa = e * t.sin.hi;

@@ -525,6 +525,36 @@ TEST(Modell, SineAndCosineAtTheTableCellEdges)
     EXPECT_EQ(elteres, 0);
 }
 
+// The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
+// between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
+// 1/128): for larger operands of every binade position, the 64 floats on
+// each side of the edge's multiple, in all four quadrants and both orders.
+TEST(Modell, ArctangentAtTheTableCellEdges)
+{
+    pontossag egyes(24, -148, 128);
+    long n = 0;
+    long elteres = 0;
+    for (const float nagyobb : {1.0F, 0x1.000002p+0F, 1.5F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1.23456p-30F}) {
+        for (int j = 0; j < 64; ++j) {
+            const float kozep = static_cast<float>(static_cast<double>(nagyobb) * (2 * j + 1) / 128.0);
+            const std::uint32_t b = bitmintak(kozep);
+            for (std::uint32_t u = b - 64; u <= b + 64; ++u) {
+                const float kisebb = lebegopontos(u);
+                for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {-kisebb, -nagyobb},
+                                           {nagyobb, -kisebb}}) {
+                    ++n;
+                    const float kapott = atan2_egyszeres(y, x);
+                    const float vart = egyes.atan2(y, x);
+                    if (bitmintak(kapott) != bitmintak(vart) && ++elteres <= 5)
+                        ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
+                }
+            }
+        }
+    }
+    std::printf("%ld pairs at the cells' edges, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
+}
+
 // The tables of the reduction and of the fast path, against MPFR.
 TEST(Modell, SineAndCosineTablesAreMpfrs)
 {

@@ -1,0 +1,38 @@
+# The maths' constants and bounds, as Sollya produces and certifies them:
+# runs src/<name>.sollya, fails on a bound above its claim, and on a constant
+# that src/<name>.cpp does not declare exactly as the script prints it.
+# Usage: cmake -DSOLLYA=<sollya> -DFORRAS=<source tree> -DNEV=<name> -P sollya.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${SOLLYA} ${FORRAS}/src/${NEV}.sollya
+  OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
+if(NOT allapot EQUAL 0 OR NOT hibak STREQUAL "")
+  message(FATAL_ERROR "sollya ${NEV}.sollya failed (${allapot}):\n${hibak}${kimenet}")
+endif()
+message("${kimenet}")
+file(READ ${FORRAS}/src/${NEV}.cpp forras)
+string(REPLACE "\n" ";" sorok "${kimenet}")
+set(hiba "")
+set(korlatok 0)
+foreach(sor IN LISTS sorok)
+  if(sor MATCHES "^FAIL ")
+    list(APPEND hiba "a bound above its claim: ${sor}")
+  elseif(sor MATCHES "^bound ")
+    math(EXPR korlatok "${korlatok} + 1")
+  elseif(sor MATCHES "^constexpr ")
+    # Sollya writes 0x1p0 where C++'s %a writes 0x1p+0.
+    string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
+    string(FIND "${forras}" "${sor}" hol)
+    if(hol EQUAL -1)
+      list(APPEND hiba "src/${NEV}.cpp does not declare: ${sor}")
+    endif()
+  elseif(NOT sor STREQUAL "")
+    list(APPEND hiba "unexpected output: ${sor}")
+  endif()
+endforeach()
+if(korlatok EQUAL 0)
+  list(APPEND hiba "no bound was certified")
+endif()
+if(hiba)
+  list(JOIN hiba "\n" szoveg)
+  message(FATAL_ERROR "${szoveg}")
+endif()
