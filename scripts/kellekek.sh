@@ -27,6 +27,7 @@ libgtest-dev GoogleTest, for the unit and end-to-end tests
 libbenchmark-dev Google Benchmark, for the throughput benchmark
 libmpfr-dev MPFR, the model the numbers are checked against
 sollya Sollya, which produces the maths' constants and certifies their polynomials
+gappa Gappa, which proves the rounding errors of the fast paths
 clang-tidy-14 static analysis of src/
 clang-14 the fuzzers
 libclang-rt-14-dev libFuzzer and the sanitizers' runtimes

@@ -198,15 +198,18 @@ dd arkusz_gyors(dd t)
 // With c = i/64 near t = kisebb / nagyobb (found in float), u = (t - c) /
 // (1 + t c) = (kisebb - c nagyobb) / (nagyobb + c kisebb): c times a float
 // is exact, so u takes three roundings, 3 2^-53 of itself, |u| < 2^-6.9.
-// atan u = u + u P(u^2), P to u^7 above (within 2^-58.3 of atan u); the table's pair is exact to 2^-106; the two last sums add 2 2^-53.
-// Since atan t >= |u| where c > 0 and atan t = atan u where c = 0, the error
-// is below 6 2^-53 of atan t, and pi/2 - a and pi - a keep it below 2^-49.5
-// of the result. The test widens that to 2^-47, for its own products'
-// rounding, and is decided where the floats at both ends are the same
-// (rounding is monotone): all but about one input in 2^22.
-bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
+// atan u = u + u P(u^2), P to u^7 above (within 2^-58.3 of atan u); the
+// table's pair is exact to 2^-106; the two last sums add 2 2^-53. Since
+// atan t >= |u| / 2 where c > 0 and atan t = atan u where c = 0, the error
+// stays below 2^-49 of the result, also after pi/2 - a and pi - a; and the
+// interval d (1 +- 2^-50), its ends rounded to double, holds the true value.
+// Both are proved by Gappa (arkusztangens_dupla_ut.g, and _0.g for c = 0),
+// whose threshold is this one. The test is decided where the floats at both
+// ends are the same (rounding is monotone).
+double dupla_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
-    // Any c within 1/128 of t serves: a quotient in float, then the nearest i.
+    // The cell from a quotient in float, then the nearest i: within
+    // 1/128 + 2^-23 of t, as the proof assumes.
     const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
     const double c = static_cast<double>(i) / 64.0;
     const double k = static_cast<double>(kisebb);
@@ -219,8 +222,14 @@ bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
         d = (pifel_dd.hi - d) + pifel_dd.lo;
     if (balra)
         d = (pi_dd.hi - d) + pi_dd.lo;
-    const auto also = static_cast<float>(d * (1.0 - 0x1p-47));
-    const auto felso = static_cast<float>(d * (1.0 + 0x1p-47));
+    return d;
+}
+
+bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
+{
+    const double d = dupla_ertek(kisebb, nagyobb, forditott, balra);
+    const auto also = static_cast<float>(d * (1.0 - 0x1p-50));
+    const auto felso = static_cast<float>(d * (1.0 + 0x1p-50));
     f = also;
     return also == felso;
 }
@@ -386,6 +395,14 @@ float atan2_egyszeres(float y, float x)
 const double* arkusz_tabla()
 {
     return &atan_tabla[0].hi;
+}
+
+double atan2_duplan(float y, float x)
+{
+    const float ay = std::fabs(y);
+    const float ax = std::fabs(x);
+    const bool forditott = ay > ax;
+    return dupla_ertek(forditott ? ax : ay, forditott ? ay : ax, forditott, std::signbit(x));
 }
 
 float atan2_lassu_uton(float y, float x)

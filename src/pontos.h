@@ -15,6 +15,11 @@ float atan2_egyszeres(float y, float x);
 // the tests, which check it against MPFR on inputs of every kind.
 float atan2_lassu_uton(float y, float x);
 
+// The plain double path's value of atan2(|y|, |x|) with x's sign, before its
+// rounding test, for finite non-zero y and x: for the tests, which measure
+// its error against the bound that Gappa proves.
+double atan2_duplan(float y, float x);
+
 // The arctangent's table, atan(i/64) for i = 0..64 as 65 pairs hi, lo, for
 // the tests, which recompute it with MPFR.
 const double* arkusz_tabla();

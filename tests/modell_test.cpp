@@ -525,6 +525,57 @@ TEST(Modell, SineAndCosineAtTheTableCellEdges)
     EXPECT_EQ(elteres, 0);
 }
 
+// The arctangent's plain double path, measured against MPFR where its error
+// is largest: quotients at the cells' edges and centres (where u cancels),
+// tiny and whole ones, random ones, in all four quadrants. Its error must
+// stay within the bound that Gappa proves (arkusztangens_dupla_ut.g):
+// 2^-49 of the result.
+TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
+{
+    mpfr_t pontos, kapott;
+    mpfr_inits2(160, pontos, kapott, static_cast<mpfr_ptr>(nullptr));
+    mpfr_t y_m, x_m;
+    mpfr_inits2(24, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
+    double legnagyobb = 0;
+    long n = 0;
+    const auto mer = [&](float kisebb, float nagyobb) {
+        for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {kisebb, -nagyobb},
+                                   {nagyobb, -kisebb}}) {
+            mpfr_set_flt(y_m, y, MPFR_RNDN);
+            mpfr_set_flt(x_m, x, MPFR_RNDN);
+            mpfr_atan2(pontos, y_m, x_m, MPFR_RNDN);
+            mpfr_set_d(kapott, atan2_duplan(y, x), MPFR_RNDN);
+            mpfr_sub(kapott, kapott, pontos, MPFR_RNDN);
+            mpfr_div(kapott, kapott, pontos, MPFR_RNDN);
+            legnagyobb = std::max(legnagyobb, std::fabs(mpfr_get_d(kapott, MPFR_RNDN)));
+            ++n;
+        }
+    };
+    std::mt19937_64 v(7);
+    for (const float nagyobb : {1.0F, 0x1.000002p+0F, 1.5F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1.23456p-30F}) {
+        for (int j = 0; j <= 128; ++j) {  // edges (j odd) and centres (j even) of the cells
+            const auto kozep = bitmintak(static_cast<float>(static_cast<double>(nagyobb) * j / 128.0));
+            for (std::uint32_t u = kozep > 64 ? kozep - 64 : 1; u <= kozep + 64; ++u) {
+                const float kisebb = lebegopontos(u);
+                if (kisebb <= nagyobb)
+                    mer(kisebb, nagyobb);
+            }
+        }
+        for (int e = 1; e <= 60; ++e)
+            mer(std::ldexp(nagyobb, -e), nagyobb);
+    }
+    std::uniform_real_distribution<float> egyenletes(0.0F, 1.0F);
+    for (int i = 0; i < 50000; ++i) {
+        const float nagyobb = std::ldexp(1.0F + egyenletes(v), static_cast<int>(v() % 200) - 100);
+        const float kisebb = nagyobb * egyenletes(v);
+        if (kisebb > 0)
+            mer(kisebb, nagyobb);
+    }
+    mpfr_clears(pontos, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%ld pairs, largest error 2^%.2f of the result (proven: 2^-49)\n", n, std::log2(legnagyobb));
+    EXPECT_LE(legnagyobb, 0x1p-49);
+}
+
 // The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
 // between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
 // 1/128): for larger operands of every binade position, the 64 floats on
