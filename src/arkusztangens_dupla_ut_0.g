@@ -4,8 +4,10 @@
 # [d (1 - 2^-50), d (1 + 2^-50)], each end rounded to double, holds the true
 # value; so where both ends round to the same float, that float is the
 # correctly rounded atan2. The test maths.gappa_* runs this with Gappa and
-# fails unless every goal is proved, or unless the code's threshold is the
-# one proved here (m_le, m_ge).
+# fails unless every goal is proved, or unless the code uses the threshold
+# proved here (m_le, m_ge):
+# code: d * (1.0 - 0x1p-50)
+# code: d * (1.0 + 0x1p-50)
 #
 # Variables: k, n the smaller and larger operand (floats), c = i/64 the cell,
 # Thi + Tlo the table's atan c, u the computed quotient, d1..d4 the value

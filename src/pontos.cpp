@@ -417,8 +417,10 @@ sc_dd szinusz_koszinusz_dd(dd r)
     return {ket_osszeg(sin1.hi, sin_lo), ket_osszeg(cos1.hi, cos_lo)};
 }
 
-// sin x and cos x in plain double, within 7 units in their last places, for
-// |x| < 2^28 where the quick reduction serves; false elsewhere.
+// sin x and cos x in plain double, within 2^-50.9 of themselves (so the
+// correctly rounded ones are at most 5 doubles away), for |x| < 2^28 where
+// the quick reduction serves; false elsewhere. Gappa proves the bound
+// (pontos_duplan.g, and _0.g for cell 0), from the hypotheses it lists.
 //
 // With r = r.hi + r.lo (off by 2^-120), a = i/128 nearest r and
 // h = (r.hi - a) + r.lo (r.hi - a exact, then one rounding: |h| <= 2^-8, off
@@ -427,9 +429,8 @@ sc_dd szinusz_koszinusz_dd(dd r)
 // szinusz_koszinusz_dd. The error of h, the rounding of C h (or S h) and that
 // of its sum with the small terms (below 2^-16.9, whose own roundings are
 // below 2^-69) are each at most 2^-61; the last sum rounds by half a unit.
-// Where i >= 1, |sin r| >= sin(1/256) > 2^-8.01 and cos r > 0.7, so a unit
-// is at least 2^-62: below 6.6 units in all. Where i = 0, sin r = h + h P
-// and cos r = 1 + Q, each within 1.5 units.
+// Where i >= 1, |sin r| >= sin(1/256) > 2^-8.01 and cos r > 0.7. Where
+// i = 0, sin r = h + h P and cos r = 1 + Q.
 bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
 {
     const double abs = std::fabs(x);
@@ -628,6 +629,11 @@ double szogfuggveny_lassu(double x, bool koszinusz)
 
 }  // namespace
 
+bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
+{
+    return szogfuggvenyek_duplan(x, sc.sin, sc.cos);
+}
+
 szinusz_koszinusz szogfuggvenyek(double x)
 {
     if (!std::isfinite(x)) {
@@ -666,15 +672,15 @@ const double* szinusz_koszinusz_tabla()
 
 polar_mezok mezok_polarbol(double radian, float hossz)
 {
-    // First in plain double: the correctly rounded cos and sin are within 7
-    // units of these, and where every double within 8 gives the same float
-    // field, that field is decided without knowing which one they are: all
-    // but about one in 2^25.
+    // First in plain double: the correctly rounded cos and sin are within 5
+    // doubles of these (pontos_duplan.g), and where every double within 5
+    // gives the same float field, that field is decided without knowing
+    // which one they are.
     double s = 0;
     double c = 0;
     polar_mezok m{};
-    if (szogfuggvenyek_duplan(radian, s, c) && szorzat_floatja(c, hossz, 8, m.valos) &&
-        szorzat_floatja(s, hossz, 8, m.kepzetes))
+    if (szogfuggvenyek_duplan(radian, s, c) && szorzat_floatja(c, hossz, 5, m.valos) &&
+        szorzat_floatja(s, hossz, 5, m.kepzetes))
         return m;
     ++lassu_utak.tartalek;
     const szinusz_koszinusz sc = szogfuggvenyek(radian);

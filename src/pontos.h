@@ -47,6 +47,10 @@ struct szinusz_koszinusz {
 // decides the rest. Not-a-number for infinities and NaN.
 szinusz_koszinusz szogfuggvenyek(double x);
 
+// The plain double path's sine and cosine of x, where it serves (true): for
+// the tests, which measure its error against the bound that Gappa proves.
+bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
+
 // The real and imaginary part of the number of length hossz at the angle
 // radian: the float of the double product of the correctly rounded cosine,
 // resp. sine, with hossz. Decided in plain double where that is enough, which

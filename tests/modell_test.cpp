@@ -576,6 +576,55 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
     EXPECT_LE(legnagyobb, 0x1p-49);
 }
 
+// The plain double sine and cosine, measured against MPFR where their error
+// is largest: at the table's cells' edges and centres after 0 to 2^20
+// quarter turns, near multiples of pi/2 (where the reduced argument is
+// small), and at random. The error must stay within the bound that Gappa
+// proves (pontos_duplan.g): 4.6e-16 of the result.
+TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
+{
+    mpfr_t x_m, ertek, hiba;
+    mpfr_inits2(200, x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
+    double legnagyobb = 0;
+    long n = 0;
+    const auto relativ = [&](double kapott, int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+        f(ertek, x_m, MPFR_RNDN);
+        mpfr_set_d(hiba, kapott, MPFR_RNDN);
+        mpfr_sub(hiba, hiba, ertek, MPFR_RNDN);
+        mpfr_div(hiba, hiba, ertek, MPFR_RNDN);
+        return std::fabs(mpfr_get_d(hiba, MPFR_RNDN));
+    };
+    const auto mer = [&](double x) {
+        szinusz_koszinusz sc{};
+        if (!szogfuggvenyek_duplan_uton(x, sc))
+            return;
+        mpfr_set_d(x_m, x, MPFR_RNDN);
+        legnagyobb = std::max({legnagyobb, relativ(sc.sin, mpfr_sin), relativ(sc.cos, mpfr_cos)});
+        ++n;
+    };
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
+    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20}) {
+        for (int j = -202; j <= 202; ++j) {  // j/256: odd the edges, even the centres
+            mpfr_const_pi(hely, MPFR_RNDN);
+            mpfr_mul_si(hely, hely, k, MPFR_RNDN);
+            mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
+            mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
+            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+            for (std::uint64_t u = kozep - 16; u <= kozep + 16; ++u)
+                mer(duplakent(u));
+        }
+    }
+    mpfr_clear(hely);
+    std::mt19937_64 v(11);
+    for (int i = 0; i < 200000; ++i)
+        mer(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 56) - 27));
+    mpfr_clears(x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%ld arguments, largest error 2^%.2f of the result (proven: 4.6e-16, 2^-50.95)\n", n,
+                std::log2(legnagyobb));
+    EXPECT_LE(legnagyobb, 4.6e-16);
+}
+
 // The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
 // between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
 // 1/128): for larger operands of every binade position, the 64 floats on
