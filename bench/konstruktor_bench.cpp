@@ -1,8 +1,9 @@
 // The value type's two constructors against the same formulas computed with
 // the C library's atan2, sin and cos (fast, not correctly rounded): what the
-// program's own correctly rounded functions cost. Inputs as the calculator
-// meets them: moderate numbers and angles up to three turns either way, and,
-// apart, huge angles.
+// program's own correctly rounded functions cost, for the constructors and
+// for each function alone. Inputs as the calculator meets them: moderate
+// numbers and angles up to three turns either way, and, apart, huge angles;
+// 65,536 of each, so that the branch predictor cannot learn the sequence.
 #include "komp.h"
 #include "pontos.h"
 
@@ -48,7 +49,7 @@ std::vector<std::pair<float, float>> bemenetek(bool rfi, bool nagy)
     std::uniform_real_distribution<float> szam(-1000.0f, 1000.0f);
     std::uniform_real_distribution<float> szog(-1080.0f, 1080.0f);
     std::uniform_real_distribution<float> nagy_szog(-1e30f, 1e30f);
-    std::vector<std::pair<float, float>> e(4096);
+    std::vector<std::pair<float, float>> e(1U << 16U);
     for (auto& [a, b] : e) {
         a = szam(v);
         b = !rfi ? szam(v) : nagy ? nagy_szog(v) : szog(v);
@@ -80,6 +81,83 @@ void konyvtar(benchmark::State& state, bool rfi, bool nagy)
     }
 }
 
+// Each function alone against the C library's: the arctangent of two floats
+// (atan2f), the polar fields (the same from sin and cos), sine and cosine
+// together (sincos), on the calculator's angles in radians.
+void arkusz_sajat(benchmark::State& state)
+{
+    const auto e = bemenetek(false, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [y, x] = e[i++ % e.size()];
+        benchmark::DoNotOptimize(atan2_egyszeres(y, x));
+    }
+}
+
+void arkusz_konyvtar(benchmark::State& state)
+{
+    const auto e = bemenetek(false, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [y, x] = e[i++ % e.size()];
+        benchmark::DoNotOptimize(std::atan2(y, x));
+    }
+}
+
+double radianban(float fok)
+{
+    return static_cast<double>(fok) * pi / 180.0;
+}
+
+void polar_sajat(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [r, fi] = e[i++ % e.size()];
+        benchmark::DoNotOptimize(mezok_polarbol(radianban(fi), r));
+    }
+}
+
+void polar_konyvtar(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [r, fi] = e[i++ % e.size()];
+        const double radian = radianban(fi);
+        const polar_mezok m{static_cast<float>(std::cos(radian) * static_cast<double>(r)),
+                            static_cast<float>(std::sin(radian) * static_cast<double>(r))};
+        benchmark::DoNotOptimize(m);
+    }
+}
+
+void szogfv_sajat(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(szogfuggvenyek(radianban(e[i++ % e.size()].second)));
+    }
+}
+
+void szogfv_konyvtar(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double radian = radianban(e[i++ % e.size()].second);
+        const szinusz_koszinusz sc{std::sin(radian), std::cos(radian)};
+        benchmark::DoNotOptimize(sc);
+    }
+}
+
+BENCHMARK(arkusz_sajat);
+BENCHMARK(arkusz_konyvtar);
+BENCHMARK(polar_sajat);
+BENCHMARK(polar_konyvtar);
+BENCHMARK(szogfv_sajat);
+BENCHMARK(szogfv_konyvtar);
 BENCHMARK_CAPTURE(sajat, xy, false, false);
 BENCHMARK_CAPTURE(konyvtar, xy, false, false);
 BENCHMARK_CAPTURE(sajat, rfi, true, false);

@@ -320,7 +320,7 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
 
 // The float nearest to atan t, t = kisebb / nagyobb < 2^-40: the float
 // nearest to t, or, where t is exactly a float midpoint, the one below it.
-float apro_szog(float kisebb, float nagyobb)
+[[gnu::noinline, gnu::cold]] float apro_szog(float kisebb, float nagyobb)
 {
     const double n = static_cast<double>(nagyobb);
     const double k = static_cast<double>(kisebb);
@@ -340,17 +340,13 @@ float apro_szog(float kisebb, float nagyobb)
     return maradek > 0 ? folotte : alatta;
 }
 
-// atan2(|y|, |x|) for finite, non-zero |y| and |x|, x < 0 where balra.
-float veges(float ay, float ax, bool balra, bool csak_lassan)
+// What the plain double path leaves undecided (one input in some 2^20):
+// out of line and marked cold, so that the common path need not save
+// registers for it.
+[[gnu::noinline, gnu::cold]] float ketszeresen(float kisebb, float nagyobb, bool forditott, bool balra,
+                                               bool csak_lassan)
 {
-    const bool forditott = ay > ax;
-    const float kisebb = forditott ? ax : ay;
-    const float nagyobb = forditott ? ay : ax;
     float eredmeny = 0;
-    if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40)
-        return apro_szog(kisebb, nagyobb);
-    if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny))
-        return eredmeny;
     dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
     if (forditott)
         v = osszeg(pifel_dd, {-v.hi, -v.lo});
@@ -362,6 +358,20 @@ float veges(float ay, float ax, bool balra, bool csak_lassan)
     int kitevo = 0;
     (void)std::frexp(v.hi, &kitevo);
     return lassu_ut(kisebb, nagyobb, forditott, balra, std::max(4, (64 - kitevo) / 32 + 1));
+}
+
+// atan2(|y|, |x|) for finite, non-zero |y| and |x|, x < 0 where balra.
+float veges(float ay, float ax, bool balra, bool csak_lassan)
+{
+    const bool forditott = ay > ax;
+    const float kisebb = forditott ? ax : ay;
+    const float nagyobb = forditott ? ay : ax;
+    float eredmeny = 0;
+    if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40)
+        return apro_szog(kisebb, nagyobb);
+    if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny))
+        return eredmeny;
+    return ketszeresen(kisebb, nagyobb, forditott, balra, csak_lassan);
 }
 
 float arkusztangens(float y, float x, bool csak_lassan)

@@ -217,8 +217,7 @@ int tabla_hely(double r, double& a)
 {
     const double t = std::fabs(r) * 128.0;
     int i = static_cast<int>(t);
-    if (t - static_cast<double>(i) >= 0.5)
-        ++i;
+    i += static_cast<int>(t - static_cast<double>(i) >= 0.5);  // no branch: either way is as likely
     a = std::copysign(static_cast<double>(i) / 128.0, r);
     return i;
 }
@@ -228,16 +227,39 @@ dd ellentett(dd v)
     return {-v.hi, -v.lo};
 }
 
-double ellentett(double v)
+// A double's sign bit, and v with its sign bit flipped where elojel has it:
+// for signs that arbitrary angles make unpredictable, without a branch.
+constexpr std::uint64_t elojelbit = std::uint64_t{1} << 63U;
+
+std::uint64_t elojele(double v)
 {
-    return -v;
+    return kompat::bit_cast<std::uint64_t>(v) & elojelbit;
 }
 
-// sin and cos of negyed pi/2 + r from s = sin r and c = cos r.
-template <class T>
-void negyeddel(unsigned negyed, T& s, T& c)
+double elojellel(double v, std::uint64_t elojel)
 {
-    const T s0 = s;
+    return kompat::bit_cast<double>(kompat::bit_cast<std::uint64_t>(v) ^ elojel);
+}
+
+// sin and cos of negyed pi/2 + r from s = sin r and c = cos r, in plain
+// double without a branch: odd quarter turns swap the two, the sine is
+// negated in quarters 2 and 3, the cosine in 1 and 2.
+void negyeddel(unsigned negyed, double& s, double& c)
+{
+    const std::uint64_t bs = kompat::bit_cast<std::uint64_t>(s);
+    const std::uint64_t bc = kompat::bit_cast<std::uint64_t>(c);
+    const std::uint64_t csere = 0U - std::uint64_t{negyed & 1U};
+    const std::uint64_t s_elojel = std::uint64_t{(negyed >> 1U) & 1U} << 63U;
+    const std::uint64_t c_elojel = std::uint64_t{((negyed + 1U) >> 1U) & 1U} << 63U;
+    s = kompat::bit_cast<double>(((bs & ~csere) | (bc & csere)) ^ s_elojel);
+    c = kompat::bit_cast<double>(((bc & ~csere) | (bs & csere)) ^ c_elojel);
+}
+
+// The same for double-doubles, where the rounding test that follows costs
+// more than a branch.
+void negyeddel(unsigned negyed, dd& s, dd& c)
+{
+    const dd s0 = s;
     switch (negyed & 3U) {
     case 0: break;
     case 1: s = c; c = ellentett(s0); break;
@@ -452,15 +474,15 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
     const double p = szinusz_polinom(z);
     const double q = koszinusz_polinom(z);
     const sc_dd& t = sc_tabla[i];
-    const double e = r.hi < 0 ? -1.0 : 1.0;
-    const double sa = e * t.sin.hi;
-    const double sa_lo = e * t.sin.lo;
+    const std::uint64_t e = elojele(r.hi);  // sin a is odd in a, cos a even
+    const double sa = elojellel(t.sin.hi, e);
+    const double sa_lo = elojellel(t.sin.lo, e);
     const double ch = t.cos.hi * h;
     const double sh = sa * h;
     double s = sa + (ch + (sa_lo + t.cos.lo * h + sa * q + ch * p));
     double c = t.cos.hi - (sh - (t.cos.lo - sa_lo * h + t.cos.hi * q - sh * p));
     negyeddel(negyed, s, c);
-    sinus = x < 0 ? -s : s;
+    sinus = elojellel(s, elojele(x));  // x is not -0 here
     kosinus = c;
     return true;
 }
