@@ -1,9 +1,9 @@
 // The single-precision arctangent of y/x in the quadrant of (x, y), correctly
 // rounded for every pair of floats, by the program's own code.
 //
-// First in plain double (dupla_ut), decided for all but about one input in
-// 2^22; then in double-double (arkusz_gyors). Both take atan of t = min/max of
-// |x|, |y| (0 < t <= 1) from a table of atan(i/64) and the Taylor series of
+// First in plain double (dupla_ut), decided for nearly every input; then in
+// double-double (arkusz_gyors). Both take atan of t = min/max of |x|, |y|
+// (0 < t <= 1) from a table of atan(i/64) and the Taylor series of
 // atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest t; then
 // pi/2 - a and pi - a by the quadrant. The double-double error is below 2^-62
 // of the result; it rounds to float only when the interval of that width
