@@ -343,15 +343,21 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
 // What the plain double path leaves undecided (one input in some 2^20):
 // out of line and marked cold, so that the common path need not save
 // registers for it.
-[[gnu::noinline, gnu::cold]] float ketszeresen(float kisebb, float nagyobb, bool forditott, bool balra,
-                                               bool csak_lassan)
+dd ketszeres_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
-    float eredmeny = 0;
     dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
     if (forditott)
         v = osszeg(pifel_dd, {-v.hi, -v.lo});
     if (balra)
         v = osszeg(pi_dd, {-v.hi, -v.lo});
+    return v;
+}
+
+[[gnu::noinline, gnu::cold]] float ketszeresen(float kisebb, float nagyobb, bool forditott, bool balra,
+                                               bool csak_lassan)
+{
+    float eredmeny = 0;
+    const dd v = ketszeres_ertek(kisebb, nagyobb, forditott, balra);
     if (!csak_lassan && kerekit(v, 0x1p-62, eredmeny))
         return eredmeny;
     // Enough fractional words for 24 bits and the margin below the result's unit.
@@ -413,6 +419,16 @@ double atan2_duplan(float y, float x)
     const float ax = std::fabs(x);
     const bool forditott = ay > ax;
     return dupla_ertek(forditott ? ax : ay, forditott ? ay : ax, forditott, std::signbit(x));
+}
+
+double atan2_ketszeresen(float y, float x, double& lo)
+{
+    const float ay = std::fabs(y);
+    const float ax = std::fabs(x);
+    const bool forditott = ay > ax;
+    const dd v = ketszeres_ertek(forditott ? ax : ay, forditott ? ay : ax, forditott, std::signbit(x));
+    lo = v.lo;
+    return v.hi;
 }
 
 float atan2_lassu_uton(float y, float x)

@@ -412,8 +412,10 @@ double koszinusz_polinom(double z)
 // 2^-70 of the result). C h and S h are formed exactly (ket_szorzat) plus the lo parts;
 // the table is exact to 2^-106. Where a = 0, sin r = h (1 + P) keeps its
 // relative error for the tiniest r. In all, sin r and cos r are within
-// 2^-68 of themselves, and with the reduction's 2^-104 the rounding test
-// allows 2^-66.
+// 2^-67 of themselves (an earlier 2^-68 left out that the sum with C h may
+// cancel the table's value by up to 2 near a cell's edge; measured, 2^-67.5:
+// Modell.DoubleDoublePathsWithinTheirBounds), and with the reduction's
+// 2^-104 the rounding test allows 2^-66. Not yet proved by Gappa.
 sc_dd szinusz_koszinusz_dd(dd r)
 {
     double a = 0;
@@ -649,11 +651,34 @@ double szogfuggveny_lassu(double x, bool koszinusz)
     }
 }
 
+// sin x and cos x in double-double, for finite |x| >= 2^-27: the exact
+// reduction, then szinusz_koszinusz_dd, the quarter turns and x's sign.
+sc_dd ketszeres_szogfuggvenyek(double x)
+{
+    dd r{};
+    unsigned negyed = 0;
+    (void)redukcio(std::fabs(x), r, negyed, true);
+    sc_dd sc = szinusz_koszinusz_dd(r);
+    negyeddel(negyed, sc.sin, sc.cos);
+    if (x < 0)
+        sc.sin = ellentett(sc.sin);
+    return sc;
+}
+
 }  // namespace
 
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
 {
     return szogfuggvenyek_duplan(x, sc.sin, sc.cos);
+}
+
+void szogfuggvenyek_ketszeresen(double x, double (&ertek)[4])
+{
+    const sc_dd sc = ketszeres_szogfuggvenyek(x);
+    ertek[0] = sc.sin.hi;
+    ertek[1] = sc.sin.lo;
+    ertek[2] = sc.cos.hi;
+    ertek[3] = sc.cos.lo;
 }
 
 szinusz_koszinusz szogfuggvenyek(double x)
@@ -662,22 +687,13 @@ szinusz_koszinusz szogfuggvenyek(double x)
         const double nan = x - x;
         return {nan, nan};
     }
-    const double abs = std::fabs(x);
-    if (abs < 0x1p-27)  // sin x rounds to x, its sign too; cos x rounds to 1
+    if (std::fabs(x) < 0x1p-27)  // sin x rounds to x, its sign too; cos x rounds to 1
         return {x, 1.0};
-    dd r{};
-    unsigned negyed = 0;
-    (void)redukcio(abs, r, negyed, true);
-    const sc_dd sc = szinusz_koszinusz_dd(r);
-    dd s = sc.sin;
-    dd c = sc.cos;
-    negyeddel(negyed, s, c);
-    if (x < 0)
-        s = ellentett(s);
+    const sc_dd sc = ketszeres_szogfuggvenyek(x);
     szinusz_koszinusz eredmeny{};
-    if (!kerekit(s, 0x1p-66, eredmeny.sin))
+    if (!kerekit(sc.sin, 0x1p-66, eredmeny.sin))
         eredmeny.sin = szogfuggveny_lassu(x, false);
-    if (!kerekit(c, 0x1p-66, eredmeny.cos))
+    if (!kerekit(sc.cos, 0x1p-66, eredmeny.cos))
         eredmeny.cos = szogfuggveny_lassu(x, true);
     return eredmeny;
 }

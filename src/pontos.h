@@ -20,6 +20,10 @@ float atan2_lassu_uton(float y, float x);
 // its error against the bound that Gappa proves.
 double atan2_duplan(float y, float x);
 
+// The double-double path's value of the same, hi returned and lo in lo, for
+// the tests, which measure its error against its bound.
+double atan2_ketszeresen(float y, float x, double& lo);
+
 // The arctangent's table, atan(i/64) for i = 0..64 as 65 pairs hi, lo, for
 // the tests, which recompute it with MPFR.
 const double* arkusz_tabla();
@@ -50,6 +54,11 @@ szinusz_koszinusz szogfuggvenyek(double x);
 // The plain double path's sine and cosine of x, where it serves (true): for
 // the tests, which measure its error against the bound that Gappa proves.
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
+
+// The double-double path's sine and cosine of x (finite, |x| >= 2^-27), as
+// sin hi, sin lo, cos hi, cos lo before their rounding test: for the tests,
+// which measure its error against its bound.
+void szogfuggvenyek_ketszeresen(double x, double (&ertek)[4]);
 
 // The real and imaginary part of the number of length hossz at the angle
 // radian: the float of the double product of the correctly rounded cosine,

@@ -625,6 +625,90 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
     EXPECT_LE(legnagyobb, 4.6e-16);
 }
 
+// The double-double paths, measured against MPFR where their error is
+// largest: the same places as for the plain double paths, and beyond 2^28
+// (the exact reduction). Their bounds are argued beside the code, not yet
+// proved by Gappa: sine and cosine within 2^-67 of themselves (the rounding
+// test allows 2^-66 with the reduction), the arctangent within 2^-65 (the
+// test allows 2^-62).
+TEST(Modell, DoubleDoublePathsWithinTheirBounds)
+{
+    mpfr_t arg, ertek, kapott;
+    mpfr_inits2(250, arg, ertek, kapott, static_cast<mpfr_ptr>(nullptr));
+    const auto relativ = [&](double hi, double lo) {
+        mpfr_set_d(kapott, hi, MPFR_RNDN);
+        mpfr_add_d(kapott, kapott, lo, MPFR_RNDN);
+        mpfr_sub(kapott, kapott, ertek, MPFR_RNDN);
+        mpfr_div(kapott, kapott, ertek, MPFR_RNDN);
+        return std::fabs(mpfr_get_d(kapott, MPFR_RNDN));
+    };
+    double szog_hiba = 0;
+    long szog_n = 0;
+    const auto szog = [&](double x) {
+        if (!(std::fabs(x) >= 0x1p-27) || !std::isfinite(x))
+            return;
+        double e[4];
+        szogfuggvenyek_ketszeresen(x, e);
+        mpfr_set_d(arg, x, MPFR_RNDN);
+        mpfr_sin(ertek, arg, MPFR_RNDN);
+        szog_hiba = std::max(szog_hiba, relativ(e[0], e[1]));
+        mpfr_cos(ertek, arg, MPFR_RNDN);
+        szog_hiba = std::max(szog_hiba, relativ(e[2], e[3]));
+        ++szog_n;
+    };
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
+    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20, 1L << 40}) {
+        for (int j = -202; j <= 202; ++j) {
+            mpfr_const_pi(hely, MPFR_RNDN);
+            mpfr_mul_si(hely, hely, k, MPFR_RNDN);
+            mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
+            mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
+            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+            for (std::uint64_t u = kozep - 16; u <= kozep + 16; ++u)
+                szog(duplakent(u));
+        }
+    }
+    mpfr_clear(hely);
+    std::mt19937_64 v(13);
+    for (int i = 0; i < 100000; ++i)
+        szog(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 1050) - 27));
+
+    double arkusz_hiba = 0;
+    long arkusz_n = 0;
+    mpfr_t y_m, x_m;
+    mpfr_inits2(24, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
+    const auto arkusz = [&](float kisebb, float nagyobb) {
+        for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {kisebb, -nagyobb},
+                                   {nagyobb, -kisebb}}) {
+            double lo = 0;
+            const double hi = atan2_ketszeresen(y, x, lo);
+            mpfr_set_flt(y_m, y, MPFR_RNDN);
+            mpfr_set_flt(x_m, x, MPFR_RNDN);
+            mpfr_atan2(ertek, y_m, x_m, MPFR_RNDN);
+            arkusz_hiba = std::max(arkusz_hiba, relativ(hi, lo));
+            ++arkusz_n;
+        }
+    };
+    for (const float nagyobb : {1.0F, 0x1.000002p+0F, 1.5F, 0x1.fffffep+0F}) {
+        for (int j = 0; j <= 128; ++j) {
+            const auto kozep = bitmintak(static_cast<float>(static_cast<double>(nagyobb) * j / 128.0));
+            for (std::uint32_t u = kozep > 32 ? kozep - 32 : 1; u <= kozep + 32; ++u) {
+                if (lebegopontos(u) <= nagyobb)
+                    arkusz(lebegopontos(u), nagyobb);
+            }
+        }
+        for (int e = 1; e <= 60; ++e)
+            arkusz(std::ldexp(nagyobb, -e), nagyobb);
+    }
+    mpfr_clears(arg, ertek, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
+    std::printf("sine and cosine: %ld arguments, largest error 2^%.2f (bound 2^-67); arctangent: %ld pairs, "
+                "largest error 2^%.2f (bound 2^-65)\n",
+                szog_n, std::log2(szog_hiba), arkusz_n, std::log2(arkusz_hiba));
+    EXPECT_LE(szog_hiba, 0x1p-67);
+    EXPECT_LE(arkusz_hiba, 0x1p-65);
+}
+
 // The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
 // between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
 // 1/128): for larger operands of every binade position, the 64 floats on
