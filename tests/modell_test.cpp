@@ -709,6 +709,70 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
     EXPECT_LE(arkusz_hiba, 0x1p-65);
 }
 
+// Around every threshold where the functions change their way, bit for bit:
+// sine and cosine at 2^-27 (below it x and 1), pi/4 (below it no
+// reduction), 2^28 (above it the exact reduction), and the doubles nearest
+// to multiples of pi/2 below 2^28 (where the quick reduction leaves its
+// smallest remainders, and below 2^-50 hands over to the exact one); the
+// arctangent where the quotient crosses 2^-40 (below it the tiny angles).
+TEST(Modell, AroundEveryThreshold)
+{
+    pontossag dupla(53, -1073, 1024);
+    long n = 0;
+    long elteres = 0;
+    const auto szog = [&](double x) {
+        for (const double y : {x, -x}) {
+            const szinusz_koszinusz sc = szogfuggvenyek(y);
+            ++n;
+            if ((bitjei(sc.sin) != bitjei(dupla.sin(y)) || bitjei(sc.cos) != bitjei(dupla.cos(y))) && ++elteres <= 5)
+                ADD_FAILURE() << std::hexfloat << y << ": " << sc.sin << " " << sc.cos << ", model "
+                              << dupla.sin(y) << " " << dupla.cos(y);
+        }
+    };
+    for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p28}) {
+        const auto kozep = bitjei(kuszob);
+        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; ++u)
+            szog(duplakent(u));
+        for (int i = -4000; i <= 4000; ++i)  // and from a quarter to four times it: a threshold moved
+            szog(kuszob * std::exp2(i / 2000.0));
+    }
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
+    std::mt19937_64 v(17);
+    for (int i = 0; i < 20000; ++i) {
+        const auto k = static_cast<long>(v() % (1U << 28U)) + 1;
+        mpfr_const_pi(hely, MPFR_RNDN);
+        mpfr_mul_si(hely, hely, k, MPFR_RNDN);
+        mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
+        const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+        for (std::uint64_t u = kozep - 2; u <= kozep + 2; ++u)
+            szog(duplakent(u));
+    }
+    mpfr_clear(hely);
+    std::printf("%ld sines and cosines around their thresholds, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
+
+    pontossag egyes(24, -148, 128);
+    long parok = 0;
+    long arkusz_elteres = 0;
+    for (const float nagyobb : {1.0F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1p-100F, 0x1.234568p+100F}) {
+        const auto kozep = bitmintak(nagyobb * 0x1p-40F);
+        for (std::uint32_t u = kozep - 3000; u <= kozep + 3000; ++u) {
+            const float kisebb = lebegopontos(u);
+            for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {-kisebb, nagyobb}, {nagyobb, kisebb},
+                                       {kisebb, -nagyobb}}) {
+                ++parok;
+                const float kapott = atan2_egyszeres(y, x);
+                const float vart = egyes.atan2(y, x);
+                if (bitmintak(kapott) != bitmintak(vart) && ++arkusz_elteres <= 5)
+                    ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
+            }
+        }
+    }
+    std::printf("%ld arctangents around 2^-40, %ld differ from the model\n", parok, arkusz_elteres);
+    EXPECT_EQ(arkusz_elteres, 0);
+}
+
 // The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
 // between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
 // 1/128): for larger operands of every binade position, the 64 floats on
