@@ -5,8 +5,8 @@
 // double-double (arkusz_gyors). Both take atan of t = min/max of |x|, |y|
 // (0 < t <= 1) from a table of atan(i/64) and the Taylor series of
 // atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest t; then
-// pi/2 - a and pi - a by the quadrant. The double-double error is below 2^-62
-// of the result; it rounds to float only when the interval of that width
+// pi/2 - a and pi - a by the quadrant. The double-double error is below 2^-64
+// of the result (proved by Gappa); it rounds to float only when the interval of that width
 // around it holds no float midpoint; otherwise (about one input in 2^37) the
 // slow path decides.
 //
@@ -48,7 +48,8 @@ dd osszeg(dd a, dd b)
     return ket_osszeg(s.hi, s.lo + (a.lo + b.lo));
 }
 
-// (n.hi + n.lo) / (d.hi + d.lo), relative error below 2^-102.
+// (n.hi + n.lo) / (d.hi + d.lo), relative error below 2^-99
+// (arkusztangens_hanyados.g).
 dd hanyados(dd n, dd d)
 {
     const double q = n.hi / d.hi;
@@ -165,18 +166,18 @@ int atan_cella(double t)
 
 // atan t for 0 < t = t.hi + t.lo <= 1.
 //
-// Error: t is exact to 2^-102 (hanyados). u = (t - c) / (1 + t c) is formed
+// Error: t is exact to 2^-99 (hanyados). u = (t - c) / (1 + t c) is formed
 // with t - c exact in its high part (Sterbenz: t.hi and c are within a
 // factor 2 once c >= 1/64) and t c exact (ket_szorzat), so u is exact to
 // about 2^-100 of itself, |u| <= 1/128. atan u = u + u P(u^2), P to u^15
 // above (within 2^-69.5 of atan u); P is evaluated in double from u.hi^2,
 // |P| < 2^-15.5, so u P is exact to about 2^-67 |u|, and so is u.lo P left
-// out. The table is exact to
-// 2^-106. For i >= 1, atan t >= atan(1/128) > |u|, so the sum's error is
-// below 2^-66 of atan t; for i = 0, u = t and the same holds. pi/2 - a and
-// pi - a only shrink the relative error (a <= pi/4, resp. pi - a >= pi/2),
-// and add about 2^-104 each: below 2^-65 in all, and the rounding test
-// allows 2^-62.
+// out. The table is exact to 2^-106. For i >= 1, atan t >= atan(1/128) >
+// |u|; for i = 0, u = t. pi/2 - a and pi - a only shrink the relative error
+// (a <= pi/4, resp. pi - a >= pi/2), and add about 2^-104 each. In all the
+// value is within 2^-64 of the result, the bound its rounding test is given:
+// Gappa proves it (arkusztangens_ketszeres.g, _0.g for i = 0, and
+// arkusztangens_hanyados.g for the quotients).
 dd arkusz_gyors(dd t)
 {
     const int i = atan_cella(t.hi);
@@ -358,7 +359,7 @@ dd ketszeres_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
     float eredmeny = 0;
     const dd v = ketszeres_ertek(kisebb, nagyobb, forditott, balra);
-    if (!csak_lassan && kerekit(v, 0x1p-62, eredmeny))
+    if (!csak_lassan && kerekit(v, 0x1p-64, eredmeny))
         return eredmeny;
     // Enough fractional words for 24 bits and the margin below the result's unit.
     int kitevo = 0;

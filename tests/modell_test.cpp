@@ -149,8 +149,9 @@ bool hatar_kozeli(double d)
 // quotients p/q of 24-bit integers from the continued fraction of the
 // tangent of a float midpoint, whose arctangent lies within 2^-62 of its
 // size from that midpoint (the last number: log2 of the distance), so close
-// that the double nearest to it is the midpoint itself, and the program's
-// fast path cannot decide: the slow path must. Then the tiny angles whose
+// that the double nearest to it is the midpoint itself: the double-double
+// path decides those farther than its proven bound, 2^-64, and the slow path
+// must decide the rest. Then the tiny angles whose
 // quotient is exactly a midpoint between subnormal floats (x = 2), settled
 // without the slow path, and an angle that rounding the double atan2 to
 // float got wrong (0.96 degrees printed for 0.95).
@@ -160,27 +161,27 @@ struct nehez_eset {
 };
 
 constexpr nehez_eset nehez_esetek[] = {
-    {0x4b667b09, 0xca8de070, 0x3fef47d3, true},  // 0x1.ccf612p+23 / -0x1.1bc0ep+22, -63.2
+    {0x4b667b09, 0xca8de070, 0x3fef47d3, false},  // 0x1.ccf612p+23 / -0x1.1bc0ep+22, -63.2
     {0x4b7964e3, 0xca88048a, 0x3feb2376, true},  // 0x1.f2c9c6p+23 / -0x1.100914p+22, -64.6
-    {0x4b761470, 0x4b622425, 0x3f53dd58, true},  // 0x1.ec28ep+23 / 0x1.c4484ap+23, -62.3
-    {0x4b7e814d, 0xcabbc12e, 0x3ff64b5f, true},  // 0x1.fd029ap+23 / -0x1.77825cp+22, -63.5
+    {0x4b761470, 0x4b622425, 0x3f53dd58, false},  // 0x1.ec28ep+23 / 0x1.c4484ap+23, -62.3
+    {0x4b7e814d, 0xcabbc12e, 0x3ff64b5f, false},  // 0x1.fd029ap+23 / -0x1.77825cp+22, -63.5
     {0x4b504abf, 0xc99b5c58, 0x3fd4f62b, true},  // 0x1.a0957ep+23 / -0x1.36b8bp+20, -64.9
-    {0x4b42cbac, 0xcaf6fb0e, 0x4008b105, true},  // 0x1.859758p+23 / -0x1.edf61cp+22, -62.4
-    {0x49cf9f98, 0xcaeab5c0, 0x403b21f2, true},  // 0x1.9f3f3p+20 / -0x1.d56b8p+22, -63.0
-    {0x49de87c8, 0xca82414e, 0x402f3a6b, true},  // 0x1.bd0f9p+20 / -0x1.04829cp+22, -62.4
-    {0x49bb4710, 0xcb004921, 0x403d829f, true},  // 0x1.768e2p+20 / -0x1.009242p+23, -63.6
+    {0x4b42cbac, 0xcaf6fb0e, 0x4008b105, false},  // 0x1.859758p+23 / -0x1.edf61cp+22, -62.4
+    {0x49cf9f98, 0xcaeab5c0, 0x403b21f2, false},  // 0x1.9f3f3p+20 / -0x1.d56b8p+22, -63.0
+    {0x49de87c8, 0xca82414e, 0x402f3a6b, false},  // 0x1.bd0f9p+20 / -0x1.04829cp+22, -62.4
+    {0x49bb4710, 0xcb004921, 0x403d829f, false},  // 0x1.768e2p+20 / -0x1.009242p+23, -63.6
     {0x4a61b76c, 0xcb621a68, 0x403968b8, true},  // 0x1.c36ed8p+21 / -0x1.c434dp+23, -64.9
-    {0x4ac3597a, 0xcb5b017a, 0x402e3682, true},  // 0x1.86b2f4p+22 / -0x1.b602f4p+23, -62.1
-    {0x4b04cf7f, 0xcb409183, 0x40226bc0, true},  // 0x1.099efep+23 / -0x1.812306p+23, -63.2
-    {0x4af4702e, 0xcb385c7d, 0x40239873, true},  // 0x1.e8e05cp+22 / -0x1.70b8fap+23, -62.3
+    {0x4ac3597a, 0xcb5b017a, 0x402e3682, false},  // 0x1.86b2f4p+22 / -0x1.b602f4p+23, -62.1
+    {0x4b04cf7f, 0xcb409183, 0x40226bc0, false},  // 0x1.099efep+23 / -0x1.812306p+23, -63.2
+    {0x4af4702e, 0xcb385c7d, 0x40239873, false},  // 0x1.e8e05cp+22 / -0x1.70b8fap+23, -62.3
     {0x4b7443af, 0xca414938, 0x3fe20f8b, true},  // 0x1.e8875ep+23 / -0x1.82927p+21, -65.4
-    {0x4ad3bd7e, 0xcb66eaf0, 0x402d8cb4, true},  // 0x1.a77afcp+22 / -0x1.cdd5ep+23, -62.4
+    {0x4ad3bd7e, 0xcb66eaf0, 0x402d8cb4, false},  // 0x1.a77afcp+22 / -0x1.cdd5ep+23, -62.4
     {0x4b3ead88, 0x4b2a82c3, 0x3f575747, true},  // 0x1.7d5b1p+23 / 0x1.550586p+23, -65.9
     {0x4a11b5bc, 0xcab9d84a, 0x403126a7, true},  // 0x1.236b78p+21 / -0x1.73b094p+22, -66.6
     {0x4b348785, 0xcb51d57b, 0x401b9789, true},  // 0x1.690f0ap+23 / -0x1.a3aaf6p+23, -64.5
-    {0x4b50edff, 0xcadda4c6, 0x4003be44, true},  // 0x1.a1dbfep+23 / -0x1.bb498cp+22, -62.2
-    {0x4b668ac4, 0x498f9168, 0x3fbf1e3d, true},  // 0x1.cd1588p+23 / 0x1.1f22dp+20, -62.4
-    {0x4b005f73, 0xcb4028bd, 0x40235e49, true},  // 0x1.00bee6p+23 / -0x1.80517ap+23, -62.4
+    {0x4b50edff, 0xcadda4c6, 0x4003be44, false},  // 0x1.a1dbfep+23 / -0x1.bb498cp+22, -62.2
+    {0x4b668ac4, 0x498f9168, 0x3fbf1e3d, false},  // 0x1.cd1588p+23 / 0x1.1f22dp+20, -62.4
+    {0x4b005f73, 0xcb4028bd, 0x40235e49, false},  // 0x1.00bee6p+23 / -0x1.80517ap+23, -62.4
     {0x00000001, 0x40000000, 0x00000000, false},  // tiny 1
     {0x00000003, 0x40000000, 0x00000001, false},  // tiny 3
     {0x00000005, 0x40000000, 0x00000002, false},  // tiny 5
