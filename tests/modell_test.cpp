@@ -628,10 +628,9 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
 
 // The double-double paths, measured against MPFR where their error is
 // largest: the same places as for the plain double paths, and beyond 2^28
-// (the exact reduction). Their bounds are argued beside the code, not yet
-// proved by Gappa: sine and cosine within 2^-67 of themselves (the rounding
-// test allows 2^-66 with the reduction), the arctangent within 2^-65 (the
-// test allows 2^-62).
+// (the exact reduction). Sine and cosine within 2^-67 of themselves (argued
+// beside the code; the rounding test allows 2^-66 with the reduction), the
+// arctangent within 2^-64 (proved by Gappa: arkusztangens_ketszeres.g).
 TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 {
     mpfr_t arg, ertek, kapott;
@@ -704,10 +703,10 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
     }
     mpfr_clears(arg, ertek, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
     std::printf("sine and cosine: %ld arguments, largest error 2^%.2f (bound 2^-67); arctangent: %ld pairs, "
-                "largest error 2^%.2f (bound 2^-65)\n",
+                "largest error 2^%.2f (bound 2^-64)\n",
                 szog_n, std::log2(szog_hiba), arkusz_n, std::log2(arkusz_hiba));
     EXPECT_LE(szog_hiba, 0x1p-67);
-    EXPECT_LE(arkusz_hiba, 0x1p-65);
+    EXPECT_LE(arkusz_hiba, 0x1p-64);
 }
 
 // Around every threshold where the functions change their way, bit for bit:
