@@ -414,8 +414,10 @@ double koszinusz_polinom(double z)
 // relative error for the tiniest r. In all, sin r and cos r are within
 // 2^-67 of themselves (an earlier 2^-68 left out that the sum with C h may
 // cancel the table's value by up to 2 near a cell's edge; measured, 2^-67.5:
-// Modell.DoubleDoublePathsWithinTheirBounds), and with the reduction's
-// 2^-104 the rounding test allows 2^-66. Not yet proved by Gappa.
+// Modell.DoubleDoublePathsWithinTheirBounds). Gappa proves, with the
+// reduction's error, 2^-65 for the sine and 2^-66 for the cosine
+// (pontos_ketszeres.g, _0.g for cell 0): the bounds the rounding tests are
+// given.
 sc_dd szinusz_koszinusz_dd(dd r)
 {
     double a = 0;
@@ -691,7 +693,7 @@ szinusz_koszinusz szogfuggvenyek(double x)
         return {x, 1.0};
     const sc_dd sc = ketszeres_szogfuggvenyek(x);
     szinusz_koszinusz eredmeny{};
-    if (!kerekit(sc.sin, 0x1p-66, eredmeny.sin))
+    if (!kerekit(sc.sin, 0x1p-65, eredmeny.sin))
         eredmeny.sin = szogfuggveny_lassu(x, false);
     if (!kerekit(sc.cos, 0x1p-66, eredmeny.cos))
         eredmeny.cos = szogfuggveny_lassu(x, true);
