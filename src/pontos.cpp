@@ -2,210 +2,18 @@
 
 #include "ketszeres.h"
 #include "kompat.h"
+#include "redukcio.h"
 #include "tobbszavas.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
-
-#if (defined(__i386__) || defined(_M_IX86)) && !defined(__SSE2_MATH__)
-#define KOMPLEX_X87 1
-#ifdef _WIN32
-#include <float.h>
-#else
-#include <fpu_control.h>
-#endif
-#endif
 
 namespace {
-
-// 2/pi: 2560 bits after the binary point, 32 a word, most significant first,
-// from MPFR (mpfr_const_pi at 2700 bits, 2 divided by it, truncated). The
-// fast path's window reaches word 38 for the largest double, whose reduction
-// needs the bits from about its exponent onwards; the slow path's wider
-// window needs the rest.
-constexpr std::uint32_t ketper_pi[] = {
-    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041,
-    0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C,
-    0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41,
-    0x3991D639, 0x835339F4, 0x9C845F8B, 0xBDF9283B, 0x1FF897FF, 0xDE05980F,
-    0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF, 0x27CB09B7, 0x4F463F66, 0x9E5FEA2D,
-    0x7527BAC7, 0xEBE5F17B, 0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1, 0x1F8D5D08,
-    0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D, 0xA9E39161, 0x5EE61B08,
-    0x6599855F, 0x14A06840, 0x8DFFD880, 0x4D732731, 0x06061556, 0xCA73A8C9,
-    0x60E27BC0, 0x8C6B47C4, 0x19C367CD, 0xDCE8092A, 0x8359C476, 0x8B961CA6,
-    0xDDAF44D1, 0x5719053E, 0xA5FF0705, 0x3F7E33E8, 0x32C2DE4F, 0x98327DBB,
-    0xC33D26EF, 0x6B1E5EF8, 0x9F3A1F35, 0xCAF27F1D, 0x87F12190, 0x7C7C246A,
-    0xFA6ED577, 0x2D30433B, 0x15C614B5, 0x9D19C3C2, 0xC4AD414D, 0x2C5D000C,
-    0x467D862D, 0x71E39AC6, 0x9B006233, 0x7CD2B497, 0xA7B4D555, 0x37F63ED7,
-    0x1810A3FC, 0x764D2A9D,
-};
-constexpr int ketper_pi_szavak = static_cast<int>(std::size(ketper_pi));
-
-// pi/2 times 2^127, truncated: 128 bits, high word first.
-constexpr std::uint64_t pifel_hi = 0xC90FDAA22168C234U;
-constexpr std::uint64_t pifel_lo = 0xC4C6628B80DC1CD1U;
-
-// The window of 2/pi that a reduction multiplies by, in 32-bit words.
-constexpr int ablak = 8;
-
-// Word i of a little-endian number of n words; 0 beyond it.
-std::uint64_t szo(const std::uint32_t* szavak, int n, int i)
-{
-    return i >= 0 && i < n ? szavak[i] : 0;
-}
-
-// The 64 bits from bit honnan (not negative) of a little-endian number of n
-// words; bits beyond it are 0.
-std::uint64_t bitek(const std::uint32_t* szavak, int n, int honnan)
-{
-    const int w = honnan / 32;
-    const int b = honnan % 32;
-    const std::uint64_t also = szo(szavak, n, w) | (szo(szavak, n, w + 1) << 32);
-    if (b == 0)
-        return also;
-    return (also >> b) | (szo(szavak, n, w + 2) << (64 - b));
-}
-
-// Schoolbook product of two little-endian numbers into szorzat (na + nb words).
-void szoroz(const std::uint32_t* a, int na, const std::uint32_t* b, int nb, std::uint32_t* szorzat)
-{
-    for (int i = 0; i < na + nb; ++i)
-        szorzat[i] = 0;
-    for (int i = 0; i < na; ++i) {
-        std::uint64_t atvitel = 0;
-        for (int j = 0; j < nb; ++j) {
-            const std::uint64_t t = std::uint64_t{a[i]} * b[j] + szorzat[i + j] + atvitel;
-            szorzat[i + j] = static_cast<std::uint32_t>(t);
-            atvitel = t >> 32;
-        }
-        szorzat[i + nb] = static_cast<std::uint32_t>(atvitel);
-    }
-}
-
-struct redukalt {
-    double hi;  // the reduced argument hi + lo, |hi + lo| <= pi/4
-    double lo;
-    unsigned negyed;  // how many quarter turns were taken off, mod 4
-};
-
-// x = negyed * pi/2 + (hi + lo) for a finite x > pi/4, in integers, so that
-// no rounding of the platform's enters and huge arguments lose nothing.
-redukalt redukal(double x)
-{
-    int kitevo = 0;
-    const double tort = std::frexp(x, &kitevo);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(tort, 53));
-    const int e = kitevo - 53;  // x = m * 2^e, m below 2^53
-    // Bits of 2/pi that would only add multiples of 4 quarter turns are skipped.
-    const int elso = e >= 2 ? (e - 2) / 32 : 0;
-    std::uint32_t ablakszavak[ablak];
-    for (int i = 0; i < ablak; ++i)
-        ablakszavak[ablak - 1 - i] = ketper_pi[elso + i];
-    const std::uint32_t m_szavak[2] = {static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32)};
-    std::uint32_t p[ablak + 2];
-    szoroz(m_szavak, 2, ablakszavak, ablak, p);
-
-    // x * 2/pi = p * 2^-tortbitek: the quarter turns above, the fraction below.
-    const int tortbitek = 32 * (elso + ablak) - e;
-    unsigned negyed = static_cast<unsigned>(bitek(p, ablak + 2, tortbitek) & 3U);
-    std::uint64_t f2 = bitek(p, ablak + 2, tortbitek - 64);
-    std::uint64_t f1 = bitek(p, ablak + 2, tortbitek - 128);
-    std::uint64_t f0 = bitek(p, ablak + 2, tortbitek - 192);
-    const bool negativ = (f2 >> 63) != 0;  // past half a quarter: toward the next one
-    if (negativ) {
-        ++negyed;
-        f0 = ~f0 + 1;
-        f1 = ~f1 + (f0 == 0 ? 1 : 0);
-        f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1 : 0);
-    }
-    // Normalised: the fraction is f2:f1:f0 * 2^-192, at least about 2^-62 for
-    // any double, so 128 bits of it keep some 66 significant ones.
-    int eltolas = 0;
-    if (f2 == 0) {
-        f2 = f1;
-        f1 = f0;
-        f0 = 0;
-        eltolas = 64;
-    }
-    const int nullak = std::countl_zero(f2);
-    if (nullak > 0) {
-        f2 = (f2 << nullak) | (f1 >> (64 - nullak));
-        f1 = (f1 << nullak) | (f0 >> (64 - nullak));
-    }
-    eltolas += nullak;
-    const std::uint32_t tortszavak[4] = {static_cast<std::uint32_t>(f1), static_cast<std::uint32_t>(f1 >> 32),
-                                         static_cast<std::uint32_t>(f2), static_cast<std::uint32_t>(f2 >> 32)};
-    const std::uint32_t piszavak[4] = {static_cast<std::uint32_t>(pifel_lo), static_cast<std::uint32_t>(pifel_lo >> 32),
-                                       static_cast<std::uint32_t>(pifel_hi), static_cast<std::uint32_t>(pifel_hi >> 32)};
-    std::uint32_t r[8];
-    szoroz(tortszavak, 4, piszavak, 4, r);
-
-    // r * 2^-(255 + eltolas) is the reduced argument; its top bit is 254 or 255.
-    const int felso = (r[7] >> 31) != 0 ? 255 : 254;
-    constexpr std::uint64_t maszk53 = (std::uint64_t{1} << 53) - 1;
-    const std::uint64_t hi53 = bitek(r, 8, felso - 52) & maszk53;
-    const std::uint64_t lo53 = bitek(r, 8, felso - 105) & maszk53;
-    const double a = std::ldexp(static_cast<double>(hi53), felso - 52 - 255 - eltolas);
-    const double b = std::ldexp(static_cast<double>(lo53), felso - 105 - 255 - eltolas);
-    // Exact sum as hi + lo (|a| > |b|).
-    const double hi = a + b;
-    const double lo = b - (hi - a);
-    return negativ ? redukalt{-hi, -lo, negyed & 3U} : redukalt{hi, lo, negyed & 3U};
-}
 
 using ketszeres::dd;
 using ketszeres::ket_osszeg;
 using ketszeres::ket_szorzat;
-
-// x = k pi/2 + r for pi/4 < x < 2^28, Cody and Waite's way, in double-double:
-// pi/2 in parts P1..P4 of 25 bits each, then P5, a double (pi/2 truncated to
-// 25 bits, the rest likewise, the last rest rounded: within 2^-160 of pi/2;
-// pontos.sollya produces them and certifies that).
-// k < 2^28 times a part of 25 bits is exact; x - k P1 is exact (Sterbenz),
-// and so is each next difference while it stays within the last one's unit
-// (two-sum keeps what it is not); only k P5 rounds, and pi/2 ends after 160
-// bits: r is off by below 2^-120. Where |r| >= 2^-50 that is below 2^-70 of
-// it, and r is taken; else (rarely) the exact reduction is.
-bool redukal_gyorsan(double x, dd& r, unsigned& negyed)
-{
-    constexpr double ketper_pi_d = 0x1.45f306dc9c883p-1;
-    constexpr double p1 = 0x1.921fb5p+0;
-    constexpr double p2 = 0x1.110b46p-26;
-    constexpr double p3 = 0x1.1a6263p-54;
-    constexpr double p4 = 0x1.8a2e03p-81;
-    constexpr double p5 = 0x1.c1cd129024e09p-107;
-    constexpr double kerekito = 0x1.8p52;  // adding it rounds to an integer
-    const double k = (x * ketper_pi_d + kerekito) - kerekito;
-    const double h = x - k * p1;
-    const dd s1 = ket_osszeg(h, -(k * p2));
-    const dd s2 = ket_osszeg(s1.hi, -(k * p3));
-    const dd s3 = ket_osszeg(s2.hi, -(k * p4));
-    const double lo = ((s1.lo + s2.lo) + s3.lo) - k * p5;
-    r = ket_osszeg(s3.hi, lo);
-    negyed = static_cast<unsigned>(static_cast<long long>(k) & 3);
-    return std::fabs(r.hi) >= 0x1p-50;
-}
-
-// |x| = negyed pi/2 + r, |r| at most a trifle over pi/4: no reduction up to
-// pi/4, the quick one below 2^28 where it is precise enough, else the exact
-// one where pontosan, else false.
-constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
-
-bool redukcio(double abs, dd& r, unsigned& negyed, bool pontosan)
-{
-    r = {abs, 0.0};
-    negyed = 0;
-    if (abs <= pinegyed_le || (abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
-        return true;
-    if (!pontosan)
-        return false;
-    const redukalt red = redukal(abs);
-    r = {red.hi, red.lo};
-    negyed = red.negyed;
-    return true;
-}
 
 // The table's i nearest |r|, and a = i/128 with r's sign, so that
 // |r - a| <= 1/256 and r - a is exact: for i >= 1, a/2 <= |r| <= 2a
@@ -491,24 +299,6 @@ bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
     return true;
 }
 
-// The float of a double product k h (h a float), for each double k within
-// egysegek units of k0: the same float for all, or nothing. The product
-// rounds once to double, then to float; both are monotone in k, so the ends
-// decide.
-bool szorzat_floatja(double k0, float h, int egysegek, float& f)
-{
-    const auto b = kompat::bit_cast<std::uint64_t>(k0);
-    const auto lepes = static_cast<std::uint64_t>(egysegek);
-    const double k1 = kompat::bit_cast<double>(b - lepes);
-    const double k2 = kompat::bit_cast<double>(b + lepes);
-    const double p1 = k1 * static_cast<double>(h);
-    const double p2 = k2 * static_cast<double>(h);
-    const auto f1 = static_cast<float>(p1);
-    const auto f2 = static_cast<float>(p2);
-    f = f1;
-    return f1 == f2 && std::isfinite(k1) && std::isfinite(k2) && (b & 0x7FFFFFFFFFFFFFFFU) > lepes;
-}
-
 // The double nearest to v if the interval v (1 +- relativ) holds no midpoint
 // between doubles: true and the double in d.
 bool kerekit(dd v, double relativ, double& d)
@@ -540,58 +330,6 @@ bool kerekit(dd v, double relativ, double& d)
 }
 
 using tobbszavas::szam;
-
-// |x| = negyed pi/2 + r (or - r, where negativ), r >= 0 in fixed point of f
-// words, hiba units off at most.
-struct lassu_maradek {
-    szam r;
-    unsigned negyed;
-    bool negativ;
-    std::uint64_t hiba;
-};
-
-// x = m 2^e is reduced with f + 5 words of 2/pi from the word where its bits
-// begin to count, so that the fraction of x 2/pi is exact to 2^-(32 f + 70),
-// below 2^-(32 f + 8) of it: no double comes nearer than 2^-62 to a multiple
-// of pi/2. r, the fraction times pi/2, is then off by pi/2's error times the
-// fraction (below half of pi's) and the truncations; doubled for r^2 in the
-// series.
-lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const szam& pi)
-{
-    const int elso = e >= 2 ? (e - 2) / 32 : 0;
-    const int w = f + 5;
-    szam ablak(static_cast<std::size_t>(w), 0);
-    for (int i = 0; i < w; ++i)
-        ablak[static_cast<std::size_t>(w - 1 - i)] = elso + i < ketper_pi_szavak ? ketper_pi[elso + i] : 0U;
-    const szam p = tobbszavas::szorzat(tobbszavas::ebbol(m), ablak);
-    // x 2/pi = p 2^-(32 (elso + w) - e): two bits of quarter turns, then the fraction.
-    const int tortbitek = 32 * (elso + w) - e;
-    lassu_maradek eredmeny{{}, 0, false, 2 * (tobbszavas::pi_hiba(f) + 4)};
-    eredmeny.negyed = (tobbszavas::bit(p, tortbitek) ? 1U : 0U) | (tobbszavas::bit(p, tortbitek + 1) ? 2U : 0U);
-    // The fraction's top 32 (f + 1) bits as fixed point of g = f + 1 words.
-    const int g = f + 1;
-    szam fr(static_cast<std::size_t>(g) + 1, 0);
-    for (int i = 0; i < 32 * g; ++i) {
-        const int b = tortbitek - 32 * g + i;
-        if (b >= 0 && tobbszavas::bit(p, b))
-            fr[static_cast<std::size_t>(i / 32)] |= 1U << static_cast<unsigned>(i % 32);
-    }
-    if (tobbszavas::bit(fr, 32 * g - 1)) {  // past half a quarter: toward the next one
-        ++eredmeny.negyed;
-        eredmeny.negativ = true;
-        szam egy(static_cast<std::size_t>(g) + 1, 0);
-        egy[static_cast<std::size_t>(g)] = 1;
-        tobbszavas::kivon(egy, fr);
-        fr = egy;
-    }
-    eredmeny.negyed &= 3U;
-    szam pifel(pi.begin(), pi.end());
-    pifel.insert(pifel.begin(), 0U);  // to g fractional words
-    tobbszavas::oszt_kicsivel(pifel, 2);
-    const szam r = tobbszavas::tort_szorzat(fr, pifel, g);
-    eredmeny.r.assign(r.begin() + 1, r.end());  // back to f words
-    return eredmeny;
-}
 
 // sin r (or cos r) by Taylor's series in fixed point of f words, each term
 // truncated by at most 3 units, in positive and negative sums; tagok counts
@@ -700,33 +438,9 @@ szinusz_koszinusz szogfuggvenyek(double x)
     return eredmeny;
 }
 
-const std::uint32_t* ketper_pi_tabla()
-{
-    return ketper_pi;
-}
-
 const double* szinusz_koszinusz_tabla()
 {
     return &sc_tabla[0].sin.hi;
-}
-
-polar_mezok mezok_polarbol(double radian, float hossz)
-{
-    // First in plain double: the correctly rounded cos and sin are within 5
-    // doubles of these (pontos_duplan.g), and where every double within 5
-    // gives the same float field, that field is decided without knowing
-    // which one they are.
-    double s = 0;
-    double c = 0;
-    polar_mezok m{};
-    if (szogfuggvenyek_duplan(radian, s, c) && szorzat_floatja(c, hossz, 5, m.valos) &&
-        szorzat_floatja(s, hossz, 5, m.kepzetes))
-        return m;
-    ++lassu_utak.tartalek;
-    const szinusz_koszinusz sc = szogfuggvenyek(radian);
-    const double valos = sc.cos * static_cast<double>(hossz);
-    const double kepzetes = sc.sin * static_cast<double>(hossz);
-    return {static_cast<float>(valos), static_cast<float>(kepzetes)};
 }
 
 double szinusz_lassu_uton(double x)
@@ -739,16 +453,3 @@ double koszinusz_lassu_uton(double x)
     return szogfuggveny_lassu(x, true);
 }
 
-void pontos_kerekites()
-{
-#ifdef KOMPLEX_X87
-#ifdef _WIN32
-    (void)_controlfp(_PC_53, _MCW_PC);
-#else
-    fpu_control_t szo = 0;
-    _FPU_GETCW(szo);
-    szo = static_cast<fpu_control_t>((szo & ~_FPU_EXTENDED) | _FPU_DOUBLE);
-    _FPU_SETCW(szo);
-#endif
-#endif
-}

@@ -52,7 +52,8 @@ struct szinusz_koszinusz {
 szinusz_koszinusz szogfuggvenyek(double x);
 
 // The plain double path's sine and cosine of x, where it serves (true): for
-// the tests, which measure its error against the bound that Gappa proves.
+// the polar fields, and the tests, which measure its error against the bound
+// that Gappa proves.
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
 
 // The double-double path's sine and cosine of x (finite, |x| >= 2^-27), as

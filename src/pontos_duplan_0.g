@@ -11,8 +11,8 @@
 # < 2.1 u, at most 4 of them, plus 2^E itself; where above, likewise: never
 # more than 5 doubles apart. So every double within 5 units of s and c holds
 # the correctly rounded ones:
-# code: szorzat_floatja(c, hossz, 5, m.valos)
-# code: szorzat_floatja(s, hossz, 5, m.kepzetes)
+# code: szorzat_floatja(sc_d.cos, hossz, 5, m.valos)
+# code: szorzat_floatja(sc_d.sin, hossz, 5, m.kepzetes)
 #
 # Variables: r = rhi + rlo the reduced argument (R exactly), a = i/128 its
 # cell, S, C = sin a, cos a and Shi + Slo, Chi + Clo the table's nearest

@@ -1,8 +1,8 @@
 # A rounding error proved by Gappa: runs src/<proof>.g, which must prove every
-# goal, and checks that src/<source>.cpp holds what the proof is about: each
+# goal, and checks that the sources in src/ hold what the proof is about: each
 # line "# code: <text>" of the proof, verbatim (the threshold or window that
 # the code's rounding test uses).
-# Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DBIZONYITAS=<proof> -DKOD=<source> -P gappa.cmake
+# Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DBIZONYITAS=<proof> -P gappa.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${GAPPA} ${FORRAS}/src/${BIZONYITAS}.g
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
@@ -17,11 +17,16 @@ file(STRINGS ${FORRAS}/src/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")
 if(NOT kod_sorok)
   message(FATAL_ERROR "${BIZONYITAS}.g names no line of the code it proves")
 endif()
-file(READ ${FORRAS}/src/${KOD}.cpp kod)
+file(GLOB forrasok ${FORRAS}/src/*.cpp ${FORRAS}/src/*.h)
+set(kod "")
+foreach(forras IN LISTS forrasok)
+  file(READ ${forras} egy)
+  string(APPEND kod "${egy}")
+endforeach()
 foreach(sor IN LISTS kod_sorok)
   string(REGEX REPLACE "^# code: " "" sor "${sor}")
   string(FIND "${kod}" "${sor}" hol)
   if(hol EQUAL -1)
-    message(FATAL_ERROR "src/${KOD}.cpp does not hold \"${sor}\", which ${BIZONYITAS}.g proves")
+    message(FATAL_ERROR "no source in src/ holds \"${sor}\", which ${BIZONYITAS}.g proves")
   endif()
 endforeach()

@@ -1,6 +1,6 @@
 # The maths' constants and bounds, as Sollya produces and certifies them:
 # runs src/<name>.sollya, fails on a bound above its claim, and on a constant
-# that src/<name>.cpp does not declare exactly as the script prints it.
+# that no source in src/ declares exactly as the script prints it.
 # Usage: cmake -DSOLLYA=<sollya> -DFORRAS=<source tree> -DNEV=<name> -P sollya.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${SOLLYA} ${FORRAS}/src/${NEV}.sollya
@@ -9,7 +9,12 @@ if(NOT allapot EQUAL 0 OR NOT hibak STREQUAL "")
   message(FATAL_ERROR "sollya ${NEV}.sollya failed (${allapot}):\n${hibak}${kimenet}")
 endif()
 message("${kimenet}")
-file(READ ${FORRAS}/src/${NEV}.cpp forras)
+file(GLOB forrasok ${FORRAS}/src/*.cpp ${FORRAS}/src/*.h)
+set(forras "")
+foreach(f IN LISTS forrasok)
+  file(READ ${f} egy)
+  string(APPEND forras "${egy}")
+endforeach()
 string(REPLACE "\n" ";" sorok "${kimenet}")
 set(hiba "")
 set(korlatok 0)
@@ -23,7 +28,7 @@ foreach(sor IN LISTS sorok)
     string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
     string(FIND "${forras}" "${sor}" hol)
     if(hol EQUAL -1)
-      list(APPEND hiba "src/${NEV}.cpp does not declare: ${sor}")
+      list(APPEND hiba "no source in src/ declares: ${sor}")
     endif()
   elseif(NOT sor STREQUAL "")
     list(APPEND hiba "unexpected output: ${sor}")
