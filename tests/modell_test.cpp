@@ -457,6 +457,16 @@ constexpr nehez_szog nehez_szogek[] = {
     {0x7fefffffffffffffULL, 0x3f7452fc98b34e97ULL, 0xbfefffe62ecfab75ULL, -1},  // 0x1.fffffffffffffp+1023: the largest double
 };
 
+// Every how many points of a lattice a test takes: 1 by default, more where
+// KOMPLEX_MODELL_ESETEK lowers the number of cases (as the sanitizer build
+// does, which looks at memory, not at bits).
+std::uint64_t ritkitas()
+{
+    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
+    const long esetek = beallitas ? std::atol(beallitas) : 100000;
+    return esetek >= 100000 || esetek <= 0 ? 1U : static_cast<std::uint64_t>(100000 / esetek);
+}
+
 double duplakent(std::uint64_t b)
 {
     double d = 0;
@@ -533,6 +543,7 @@ TEST(Modell, SineAndCosineAtTheTableCellEdges)
 // 2^-49 of the result.
 TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
 {
+    const std::uint64_t lepes = ritkitas();
     mpfr_t pontos, kapott;
     mpfr_inits2(160, pontos, kapott, static_cast<mpfr_ptr>(nullptr));
     mpfr_t y_m, x_m;
@@ -556,7 +567,7 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
     for (const float nagyobb : {1.0F, 0x1.000002p+0F, 1.5F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1.23456p-30F}) {
         for (int j = 0; j <= 128; ++j) {  // edges (j odd) and centres (j even) of the cells
             const auto kozep = bitmintak(static_cast<float>(static_cast<double>(nagyobb) * j / 128.0));
-            for (std::uint32_t u = kozep > 64 ? kozep - 64 : 1; u <= kozep + 64; ++u) {
+            for (std::uint32_t u = kozep > 64 ? kozep - 64 : 1; u <= kozep + 64; u += static_cast<std::uint32_t>(lepes)) {
                 const float kisebb = lebegopontos(u);
                 if (kisebb <= nagyobb)
                     mer(kisebb, nagyobb);
@@ -566,7 +577,7 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
             mer(std::ldexp(nagyobb, -e), nagyobb);
     }
     std::uniform_real_distribution<float> egyenletes(0.0F, 1.0F);
-    for (int i = 0; i < 50000; ++i) {
+    for (std::uint64_t i = 0; i < 50000 / lepes; ++i) {
         const float nagyobb = std::ldexp(1.0F + egyenletes(v), static_cast<int>(v() % 200) - 100);
         const float kisebb = nagyobb * egyenletes(v);
         if (kisebb > 0)
@@ -584,6 +595,7 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
 // proves (pontos_duplan.g): 4.6e-16 of the result.
 TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
 {
+    const std::uint64_t lepes = ritkitas();
     mpfr_t x_m, ertek, hiba;
     mpfr_inits2(200, x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
     double legnagyobb = 0;
@@ -612,13 +624,13 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
             mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
             mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
             const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-            for (std::uint64_t u = kozep - 16; u <= kozep + 16; ++u)
+            for (std::uint64_t u = kozep - 16; u <= kozep + 16; u += lepes)
                 mer(duplakent(u));
         }
     }
     mpfr_clear(hely);
     std::mt19937_64 v(11);
-    for (int i = 0; i < 200000; ++i)
+    for (std::uint64_t i = 0; i < 200000 / lepes; ++i)
         mer(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 56) - 27));
     mpfr_clears(x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
     std::printf("%ld arguments, largest error 2^%.2f of the result (proven: 4.6e-16, 2^-50.95)\n", n,
@@ -633,6 +645,7 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
 // arctangent within 2^-64 (proved by Gappa: arkusztangens_ketszeres.g).
 TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 {
+    const std::uint64_t lepes = ritkitas();
     mpfr_t arg, ertek, kapott;
     mpfr_inits2(250, arg, ertek, kapott, static_cast<mpfr_ptr>(nullptr));
     const auto relativ = [&](double hi, double lo) {
@@ -665,13 +678,13 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
             mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
             mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
             const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-            for (std::uint64_t u = kozep - 16; u <= kozep + 16; ++u)
+            for (std::uint64_t u = kozep - 16; u <= kozep + 16; u += lepes)
                 szog(duplakent(u));
         }
     }
     mpfr_clear(hely);
     std::mt19937_64 v(13);
-    for (int i = 0; i < 100000; ++i)
+    for (std::uint64_t i = 0; i < 100000 / lepes; ++i)
         szog(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 1050) - 27));
 
     double arkusz_hiba = 0;
@@ -693,7 +706,7 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
     for (const float nagyobb : {1.0F, 0x1.000002p+0F, 1.5F, 0x1.fffffep+0F}) {
         for (int j = 0; j <= 128; ++j) {
             const auto kozep = bitmintak(static_cast<float>(static_cast<double>(nagyobb) * j / 128.0));
-            for (std::uint32_t u = kozep > 32 ? kozep - 32 : 1; u <= kozep + 32; ++u) {
+            for (std::uint32_t u = kozep > 32 ? kozep - 32 : 1; u <= kozep + 32; u += static_cast<std::uint32_t>(lepes)) {
                 if (lebegopontos(u) <= nagyobb)
                     arkusz(lebegopontos(u), nagyobb);
             }
@@ -717,6 +730,7 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 // arctangent where the quotient crosses 2^-40 (below it the tiny angles).
 TEST(Modell, AroundEveryThreshold)
 {
+    const std::uint64_t lepes = ritkitas();
     pontossag dupla(53, -1073, 1024);
     long n = 0;
     long elteres = 0;
@@ -731,21 +745,21 @@ TEST(Modell, AroundEveryThreshold)
     };
     for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p28}) {
         const auto kozep = bitjei(kuszob);
-        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; ++u)
+        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; u += lepes)
             szog(duplakent(u));
-        for (int i = -4000; i <= 4000; ++i)  // and from a quarter to four times it: a threshold moved
+        for (int i = -4000; i <= 4000; i += static_cast<int>(lepes))  // and from a quarter to four times it: a threshold moved
             szog(kuszob * std::exp2(i / 2000.0));
     }
     mpfr_t hely;
     mpfr_init2(hely, 256);
     std::mt19937_64 v(17);
-    for (int i = 0; i < 20000; ++i) {
+    for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
         const auto k = static_cast<long>(v() % (1U << 28U)) + 1;
         mpfr_const_pi(hely, MPFR_RNDN);
         mpfr_mul_si(hely, hely, k, MPFR_RNDN);
         mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
         const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-        for (std::uint64_t u = kozep - 2; u <= kozep + 2; ++u)
+        for (std::uint64_t u = kozep - 2; u <= kozep + 2; u += lepes)
             szog(duplakent(u));
     }
     mpfr_clear(hely);
@@ -757,7 +771,7 @@ TEST(Modell, AroundEveryThreshold)
     long arkusz_elteres = 0;
     for (const float nagyobb : {1.0F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1p-100F, 0x1.234568p+100F}) {
         const auto kozep = bitmintak(nagyobb * 0x1p-40F);
-        for (std::uint32_t u = kozep - 3000; u <= kozep + 3000; ++u) {
+        for (std::uint32_t u = kozep - 3000; u <= kozep + 3000; u += static_cast<std::uint32_t>(lepes)) {
             const float kisebb = lebegopontos(u);
             for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {-kisebb, nagyobb}, {nagyobb, kisebb},
                                        {kisebb, -nagyobb}}) {
@@ -779,6 +793,7 @@ TEST(Modell, AroundEveryThreshold)
 // each side of the edge's multiple, in all four quadrants and both orders.
 TEST(Modell, ArctangentAtTheTableCellEdges)
 {
+    const std::uint64_t lepes = ritkitas();
     pontossag egyes(24, -148, 128);
     long n = 0;
     long elteres = 0;
@@ -786,7 +801,7 @@ TEST(Modell, ArctangentAtTheTableCellEdges)
         for (int j = 0; j < 64; ++j) {
             const float kozep = static_cast<float>(static_cast<double>(nagyobb) * (2 * j + 1) / 128.0);
             const std::uint32_t b = bitmintak(kozep);
-            for (std::uint32_t u = b - 64; u <= b + 64; ++u) {
+            for (std::uint32_t u = b - 64; u <= b + 64; u += static_cast<std::uint32_t>(lepes)) {
                 const float kisebb = lebegopontos(u);
                 for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {-kisebb, -nagyobb},
                                            {nagyobb, -kisebb}}) {
