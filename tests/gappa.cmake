@@ -4,6 +4,7 @@
 # the code's rounding test uses).
 # Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DBIZONYITAS=<proof> -P gappa.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
 execute_process(COMMAND ${GAPPA} ${FORRAS}/src/${BIZONYITAS}.g
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
 # Gappa warns about divisors it assumes non-zero (each is, by a hypothesis)
@@ -17,12 +18,7 @@ file(STRINGS ${FORRAS}/src/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")
 if(NOT kod_sorok)
   message(FATAL_ERROR "${BIZONYITAS}.g names no line of the code it proves")
 endif()
-file(GLOB forrasok ${FORRAS}/src/*.cpp ${FORRAS}/src/*.h)
-set(kod "")
-foreach(forras IN LISTS forrasok)
-  file(READ ${forras} egy)
-  string(APPEND kod "${egy}")
-endforeach()
+komplex_forrasok(${FORRAS} kod)
 foreach(sor IN LISTS kod_sorok)
   string(REGEX REPLACE "^# code: " "" sor "${sor}")
   string(FIND "${kod}" "${sor}" hol)

@@ -5,6 +5,7 @@
 #   HACKING.md's section on texts names (a file, or its folder).
 # Usage: cmake -DFORRAS=<source tree> -P hivatkozasok.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
 set(hibak "")
 set(mappak src tests bench fuzz docs cmake scripts web)
 list(JOIN mappak "|" mappa_minta)
@@ -79,7 +80,4 @@ foreach(f IN LISTS fajlok)
   endforeach()
 endforeach()
 
-if(hibak)
-  list(JOIN hibak "\n" szoveg)
-  message(FATAL_ERROR "${szoveg}")
-endif()
+komplex_hibakkal_leall(hibak)

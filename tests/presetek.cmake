@@ -4,6 +4,7 @@
 # builds one that the list lacks, and every preset the documents name exists.
 # Usage: cmake -DFORRAS=<source tree> -P presetek.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
 include(${FORRAS}/cmake/celok.cmake)
 file(READ ${FORRAS}/CMakePresets.json presetek)
 set(hibak "")
@@ -108,7 +109,4 @@ foreach(dokumentum IN ITEMS README.md HACKING.md)
   endforeach()
 endforeach()
 
-if(hibak)
-  list(JOIN hibak "\n" szoveg)
-  message(FATAL_ERROR "${szoveg}")
-endif()
+komplex_hibakkal_leall(hibak)
