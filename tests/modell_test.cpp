@@ -722,6 +722,22 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
     EXPECT_LE(arkusz_hiba, 0x1p-64);
 }
 
+// atan2 of the two floats in both orders and with every pair of signs (all
+// four quadrants, both sides of the diagonal) against the model, bit for
+// bit: the pairs counted in n, the differing ones in elteres.
+void arkusz_mindenutt(pontossag& egyes, float kisebb, float nagyobb, long& n, long& elteres)
+{
+    for (const auto& [a, b] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}}) {
+        for (const auto& [y, x] : {std::pair{a, b}, {-a, b}, {a, -b}, {-a, -b}}) {
+            ++n;
+            const float kapott = atan2_egyszeres(y, x);
+            const float vart = egyes.atan2(y, x);
+            if (bitmintak(kapott) != bitmintak(vart) && ++elteres <= 5)
+                ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
+        }
+    }
+}
+
 // Around every threshold where the functions change their way, bit for bit:
 // sine and cosine at 2^-27 (below it x and 1), pi/4 (below it no
 // reduction), 2^28 (above it the exact reduction), and the doubles nearest
@@ -773,14 +789,7 @@ TEST(Modell, AroundEveryThreshold)
         const auto kozep = bitmintak(nagyobb * 0x1p-40F);
         for (std::uint32_t u = kozep - 3000; u <= kozep + 3000; u += static_cast<std::uint32_t>(lepes)) {
             const float kisebb = lebegopontos(u);
-            for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {-kisebb, nagyobb}, {nagyobb, kisebb},
-                                       {kisebb, -nagyobb}}) {
-                ++parok;
-                const float kapott = atan2_egyszeres(y, x);
-                const float vart = egyes.atan2(y, x);
-                if (bitmintak(kapott) != bitmintak(vart) && ++arkusz_elteres <= 5)
-                    ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
-            }
+            arkusz_mindenutt(egyes, kisebb, nagyobb, parok, arkusz_elteres);
         }
     }
     std::printf("%ld arctangents around 2^-40, %ld differ from the model\n", parok, arkusz_elteres);
@@ -802,15 +811,7 @@ TEST(Modell, ArctangentAtTheTableCellEdges)
             const float kozep = static_cast<float>(static_cast<double>(nagyobb) * (2 * j + 1) / 128.0);
             const std::uint32_t b = bitmintak(kozep);
             for (std::uint32_t u = b - 64; u <= b + 64; u += static_cast<std::uint32_t>(lepes)) {
-                const float kisebb = lebegopontos(u);
-                for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {-kisebb, -nagyobb},
-                                           {nagyobb, -kisebb}}) {
-                    ++n;
-                    const float kapott = atan2_egyszeres(y, x);
-                    const float vart = egyes.atan2(y, x);
-                    if (bitmintak(kapott) != bitmintak(vart) && ++elteres <= 5)
-                        ADD_FAILURE() << std::hexfloat << y << " / " << x << ": " << kapott << ", model " << vart;
-                }
+                arkusz_mindenutt(egyes, lebegopontos(u), nagyobb, n, elteres);
             }
         }
     }
