@@ -796,6 +796,47 @@ TEST(Modell, AroundEveryThreshold)
     EXPECT_EQ(arkusz_elteres, 0);
 }
 
+// The tiny angles' shortcut (atan t rounds as t does, for t < 2^-40) holds
+// while atan t's correction, t^3/3, stays below the distance from t to the
+// nearest float midpoint. The quotients nearest above a midpoint are built
+// directly: y_m 2^a = x_m m + d for a float midpoint m (odd, 25 bits), an odd
+// mantissa x_m and a small odd d, so m = -d / x_m modulo 2^a. Scaled to
+// every t from 2^-44 to 2^-12, they round below t wherever t^2/3 exceeds
+// their distance, which a shortcut moved up from 2^-40 would miss; checked
+// in all four quadrants and both orders.
+TEST(Modell, ArctangentOfQuotientsNearestToMidpointsAtTinyAngles)
+{
+    pontossag egyes(24, -148, 128);
+    long n = 0;
+    long elteres = 0;
+    std::mt19937 v(29);
+    for (int j = 0; j < 8; ++j) {
+        const std::uint64_t x_m = (v() & 0x7FFFFFU) | 0x800001U;  // odd, 24 bits
+        for (const int a : {24, 25}) {
+            const std::uint64_t modulus = std::uint64_t{1} << static_cast<unsigned>(a);
+            std::uint64_t inverz = 1;  // x_m^-1 modulo 2^a, by Newton's iteration
+            for (int i = 0; i < 5; ++i)
+                inverz = inverz * (2 - x_m * inverz) % modulus;
+            for (std::uint64_t d = 1; d < 64; d += 2) {
+                std::uint64_t m = (modulus - d * inverz % modulus) % modulus;
+                while (m < (1U << 24U))
+                    m += modulus;
+                const std::uint64_t y_m = (x_m * m + d) >> static_cast<unsigned>(a);
+                if (m >= (1U << 25U) || y_m < (1U << 23U) || y_m >= (1U << 24U))
+                    continue;
+                const auto nagyobb = static_cast<float>(std::ldexp(static_cast<double>(x_m), -23));
+                for (int k = -44; k <= -12; ++k) {
+                    const auto kisebb = static_cast<float>(std::ldexp(static_cast<double>(y_m), k + a - 48));
+                    arkusz_mindenutt(egyes, kisebb, nagyobb, n, elteres);
+                }
+            }
+        }
+    }
+    std::printf("%ld pairs nearest to midpoints at tiny angles, %ld differ from the model\n", n, elteres);
+    EXPECT_GT(n, 10000);
+    EXPECT_EQ(elteres, 0);
+}
+
 // The arctangent where its quotient t = min/max of |y|, |x| lies at the edge
 // between two cells of its table, (2j + 1)/128 (j = 0 the edge of cell 0 at
 // 1/128): for larger operands of every binade position, the 64 floats on
