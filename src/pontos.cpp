@@ -256,7 +256,7 @@ sc_dd szinusz_koszinusz_dd(dd r)
 // the quick reduction serves; false elsewhere. Gappa proves the bound
 // (pontos_duplan.g, and _0.g for cell 0), from the hypotheses it lists.
 //
-// With r = r.hi + r.lo (off by 2^-120), a = i/128 nearest r and
+// With r = r.hi + r.lo (off by 2^-105), a = i/128 nearest r and
 // h = (r.hi - a) + r.lo (r.hi - a exact, then one rounding: |h| <= 2^-8, off
 // by 2^-53 |h| <= 2^-61): sin r = S + (C h + (S_lo + C_lo h + S Q + C h P)),
 // cos r = C - (S h - (C_lo - S_lo h + C Q - S h P)), P, Q as in

@@ -24,9 +24,10 @@
 # - r >= 0: every step is odd (sine) or even (cosine) in r, and rounding to
 #   nearest is symmetric, so r < 0 gives the same values with their signs;
 # - |rhi - a| <= 1/256: tabla_hely rounds |rhi| 128 on exact values;
-# - the reduction: r within 2^-120 of R (redukal_gyorsan's 160 bits of pi/2;
-#   where |r| < 2^-50 the path is not taken), |rlo| <= 2^-54 (a normalised
-#   double-double below 1), and without reduction r = x exactly;
+# - the reduction: r within 2^-105 of R, and within 2^-79 of it where |R| <=
+#   2^-8 (redukcio_gyors.g, _0.g prove it; where |r| < 2^-50 the path is not
+#   taken), |rlo| <= 2^-54 (a normalised double-double below 1), and without
+#   reduction r = x exactly;
 # - S, C: sin a and cos a lie within the next term of their alternating
 #   Taylor series: S - (a - a^3/6) in [0, a^5/120], C - (1 - a^2/2) in
 #   [0, a^4/24]; the table holds their nearest double-doubles (checked with
@@ -75,7 +76,7 @@ Ms = Shi + (Chi * H + (((Slo + Clo * H) + Shi * MQ) + Chi * H * MP));
 Mc = Chi - (Shi * H - (((Clo - Slo * H) + Chi * MQ) - Shi * H * MP));
 
 { a in [0.0078125, 0.7890625] /\ rhi - a in [-0.00390625, 0.00390625] /\ rlo in [-1b-54, 1b-54]
-  /\ rhi + rlo - R in [-1b-120, 1b-120]
+  /\ rhi + rlo - R in [-1b-105, 1b-105]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-1b-80, 1b-80] /\ EQ in [-1b-90, 1b-90]
   -> (s - SR) / SR in [-4.6e-16, 4.6e-16] /\ (c - CR) / CR in [-4.6e-16, 4.6e-16] }

@@ -24,9 +24,10 @@
 # - r >= 0: every step is odd (sine) or even (cosine) in r, and rounding to
 #   nearest is symmetric, so r < 0 gives the same values with their signs;
 # - |rhi - a| <= 1/256: tabla_hely rounds |rhi| 128 on exact values;
-# - the reduction: r within 2^-120 of R (redukal_gyorsan's 160 bits of pi/2;
-#   where |r| < 2^-50 the path is not taken), |rlo| <= 2^-54 (a normalised
-#   double-double below 1), and without reduction r = x exactly;
+# - the reduction: r within 2^-105 of R, and within 2^-79 of it where |R| <=
+#   2^-8 (redukcio_gyors.g, _0.g prove it; where |r| < 2^-50 the path is not
+#   taken), |rlo| <= 2^-54 (a normalised double-double below 1), and without
+#   reduction r = x exactly;
 # - S, C: sin a and cos a lie within the next term of their alternating
 #   Taylor series: S - (a - a^3/6) in [0, a^5/120], C - (1 - a^2/2) in
 #   [0, a^4/24]; the table holds their nearest double-doubles (checked with

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -36,41 +37,53 @@ constexpr int ketper_pi_szavak = static_cast<int>(std::size(ketper_pi));
 constexpr std::uint64_t pifel_hi = 0xC90FDAA22168C234U;
 constexpr std::uint64_t pifel_lo = 0xC4C6628B80DC1CD1U;
 
-// The window of 2/pi that a reduction multiplies by, in 32-bit words.
+// The window of 2/pi that the exact reduction multiplies by, in 32-bit words.
 constexpr int ablak = 8;
 
-// Word i of a little-endian number of n words; 0 beyond it.
-std::uint64_t szo(const std::uint32_t* szavak, int n, int i)
-{
-    return i >= 0 && i < n ? szavak[i] : 0;
-}
+using tobbszavas::bitek;
 
-// The 64 bits from bit honnan (not negative) of a little-endian number of n
-// words; bits beyond it are 0.
-std::uint64_t bitek(const std::uint32_t* szavak, int n, int honnan)
-{
-    const int w = honnan / 32;
-    const int b = honnan % 32;
-    const std::uint64_t also = szo(szavak, n, w) | (szo(szavak, n, w + 1) << 32);
-    if (b == 0)
-        return also;
-    return (also >> b) | (szo(szavak, n, w + 2) << (64 - b));
-}
+// x 2/pi for x = m 2^e (m < 2^53), in words the caller holds: ablakszavak
+// (w words) takes 2/pi from the first word whose bits count (the words
+// before it add only whole turns; beyond the table, 0), szorzat (w + 2
+// words) the product. The quarter turns lie in the two bits above bit pont,
+// the fraction below it; past half a quarter, the fraction is replaced by 1
+// minus itself and the remainder is taken toward the next quarter.
+struct ketper_pi_szeres {
+    int pont;
+    unsigned negyed;  // mod 4
+    bool negativ;     // x = negyed pi/2 - (pi/2) fraction
+};
 
-// Schoolbook product of two little-endian numbers into szorzat (na + nb words).
-void szoroz(const std::uint32_t* a, int na, const std::uint32_t* b, int nb, std::uint32_t* szorzat)
+ketper_pi_szeres ketper_pivel(std::uint64_t m, int e, std::span<std::uint32_t> ablakszavak,
+                              std::span<std::uint32_t> szorzat)
 {
-    for (int i = 0; i < na + nb; ++i)
-        szorzat[i] = 0;
-    for (int i = 0; i < na; ++i) {
-        std::uint64_t atvitel = 0;
-        for (int j = 0; j < nb; ++j) {
-            const std::uint64_t t = std::uint64_t{a[i]} * b[j] + szorzat[i + j] + atvitel;
-            szorzat[i + j] = static_cast<std::uint32_t>(t);
-            atvitel = t >> 32;
-        }
-        szorzat[i + nb] = static_cast<std::uint32_t>(atvitel);
+    const int w = static_cast<int>(ablakszavak.size());
+    const int elso = e >= 2 ? (e - 2) / 32 : 0;
+    for (int i = 0; i < w; ++i) {
+        ablakszavak[static_cast<std::size_t>(w - 1 - i)] =
+            elso + i < ketper_pi_szavak ? ketper_pi[elso + i] : 0U;
     }
+    const std::uint32_t m_szavak[2] = {static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32U)};
+    tobbszavas::szorzat_ide(m_szavak, ablakszavak, szorzat);
+    ketper_pi_szeres sz{32 * (elso + w) - e, 0, false};
+    sz.negyed = static_cast<unsigned>(bitek(szorzat, sz.pont) & 3U);
+    sz.negativ = tobbszavas::bit(szorzat, sz.pont - 1);
+    if (sz.negativ) {
+        ++sz.negyed;
+        // 1 - fraction: the bits below the point complemented, plus one; the
+        // carry stops below the point, since the fraction was not 0.
+        const auto teljes = static_cast<std::size_t>(sz.pont / 32);
+        for (std::size_t i = 0; i < teljes; ++i)
+            szorzat[i] = ~szorzat[i];
+        const auto maradek = static_cast<unsigned>(sz.pont % 32);
+        if (maradek != 0)
+            szorzat[teljes] ^= (1U << maradek) - 1U;
+        std::size_t i = 0;
+        while (++szorzat[i] == 0)
+            ++i;
+    }
+    sz.negyed &= 3U;
+    return sz;
 }
 
 struct redukalt {
@@ -87,28 +100,12 @@ redukalt redukal(double x)
     const double tort = std::frexp(x, &kitevo);
     const auto m = static_cast<std::uint64_t>(std::ldexp(tort, 53));
     const int e = kitevo - 53;  // x = m * 2^e, m below 2^53
-    // Bits of 2/pi that would only add multiples of 4 quarter turns are skipped.
-    const int elso = e >= 2 ? (e - 2) / 32 : 0;
     std::uint32_t ablakszavak[ablak];
-    for (int i = 0; i < ablak; ++i)
-        ablakszavak[ablak - 1 - i] = ketper_pi[elso + i];
-    const std::uint32_t m_szavak[2] = {static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32)};
     std::uint32_t p[ablak + 2];
-    szoroz(m_szavak, 2, ablakszavak, ablak, p);
-
-    // x * 2/pi = p * 2^-tortbitek: the quarter turns above, the fraction below.
-    const int tortbitek = 32 * (elso + ablak) - e;
-    unsigned negyed = static_cast<unsigned>(bitek(p, ablak + 2, tortbitek) & 3U);
-    std::uint64_t f2 = bitek(p, ablak + 2, tortbitek - 64);
-    std::uint64_t f1 = bitek(p, ablak + 2, tortbitek - 128);
-    std::uint64_t f0 = bitek(p, ablak + 2, tortbitek - 192);
-    const bool negativ = (f2 >> 63) != 0;  // past half a quarter: toward the next one
-    if (negativ) {
-        ++negyed;
-        f0 = ~f0 + 1;
-        f1 = ~f1 + (f0 == 0 ? 1 : 0);
-        f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1 : 0);
-    }
+    const ketper_pi_szeres sz = ketper_pivel(m, e, ablakszavak, p);
+    std::uint64_t f2 = bitek(p, sz.pont - 64);
+    std::uint64_t f1 = bitek(p, sz.pont - 128);
+    std::uint64_t f0 = bitek(p, sz.pont - 192);
     // Normalised: the fraction is f2:f1:f0 * 2^-192, at least about 2^-62 for
     // any double, so 128 bits of it keep some 66 significant ones.
     int eltolas = 0;
@@ -129,19 +126,19 @@ redukalt redukal(double x)
     const std::uint32_t piszavak[4] = {static_cast<std::uint32_t>(pifel_lo), static_cast<std::uint32_t>(pifel_lo >> 32),
                                        static_cast<std::uint32_t>(pifel_hi), static_cast<std::uint32_t>(pifel_hi >> 32)};
     std::uint32_t r[8];
-    szoroz(tortszavak, 4, piszavak, 4, r);
+    tobbszavas::szorzat_ide(tortszavak, piszavak, r);
 
     // r * 2^-(255 + eltolas) is the reduced argument; its top bit is 254 or 255.
     const int felso = (r[7] >> 31) != 0 ? 255 : 254;
     constexpr std::uint64_t maszk53 = (std::uint64_t{1} << 53) - 1;
-    const std::uint64_t hi53 = bitek(r, 8, felso - 52) & maszk53;
-    const std::uint64_t lo53 = bitek(r, 8, felso - 105) & maszk53;
+    const std::uint64_t hi53 = bitek(r, felso - 52) & maszk53;
+    const std::uint64_t lo53 = bitek(r, felso - 105) & maszk53;
     const double a = std::ldexp(static_cast<double>(hi53), felso - 52 - 255 - eltolas);
     const double b = std::ldexp(static_cast<double>(lo53), felso - 105 - 255 - eltolas);
     // Exact sum as hi + lo (|a| > |b|).
     const double hi = a + b;
     const double lo = b - (hi - a);
-    return negativ ? redukalt{-hi, -lo, negyed & 3U} : redukalt{hi, lo, negyed & 3U};
+    return sz.negativ ? redukalt{-hi, -lo, sz.negyed} : redukalt{hi, lo, sz.negyed};
 }
 
 using ketszeres::dd;
@@ -152,11 +149,12 @@ using tobbszavas::szam;
 // pi/2 in parts P1..P4 of 25 bits each, then P5, a double (pi/2 truncated to
 // 25 bits, the rest likewise, the last rest rounded: within 2^-160 of pi/2;
 // pontos.sollya produces them and certifies that).
-// k < 2^28 times a part of 25 bits is exact; x - k P1 is exact (Sterbenz),
-// and so is each next difference while it stays within the last one's unit
-// (two-sum keeps what it is not); only k P5 rounds, and pi/2 ends after 160
-// bits: r is off by below 2^-120. Where |r| >= 2^-50 that is below 2^-70 of
-// it, and r is taken; else (rarely) the exact reduction is.
+// k < 2^28 times a part of 25 bits is exact, and so is x - k P1; the
+// two-sums keep what their differences lose, and only the sum of those
+// losses, k P5 and pi/2's end after 160 bits err: r is within 2^-105 of
+// x - k pi/2, and within 2^-79 of it where |r| <= 2^-8 (Gappa proves both:
+// redukcio_gyors.g, _0.g). Where |r| >= 2^-50 r is taken; else (rarely) the
+// exact reduction is.
 bool redukal_gyorsan(double x, dd& r, unsigned& negyed)
 {
     constexpr double ketper_pi_d = 0x1.45f306dc9c883p-1;
@@ -201,33 +199,16 @@ bool redukcio(double abs, ketszeres::dd& r, unsigned& negyed, bool pontosan)
 // series.
 lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const tobbszavas::szam& pi)
 {
-    const int elso = e >= 2 ? (e - 2) / 32 : 0;
     const int w = f + 5;
-    szam ablak(static_cast<std::size_t>(w), 0);
-    for (int i = 0; i < w; ++i)
-        ablak[static_cast<std::size_t>(w - 1 - i)] = elso + i < ketper_pi_szavak ? ketper_pi[elso + i] : 0U;
-    const szam p = tobbszavas::szorzat(tobbszavas::ebbol(m), ablak);
-    // x 2/pi = p 2^-(32 (elso + w) - e): two bits of quarter turns, then the fraction.
-    const int tortbitek = 32 * (elso + w) - e;
-    lassu_maradek eredmeny{{}, 0, false, 2 * (tobbszavas::pi_hiba(f) + 4)};
-    eredmeny.negyed = (tobbszavas::bit(p, tortbitek) ? 1U : 0U) | (tobbszavas::bit(p, tortbitek + 1) ? 2U : 0U);
+    szam ablakszavak(static_cast<std::size_t>(w), 0);
+    szam p(static_cast<std::size_t>(w) + 2, 0);
+    const ketper_pi_szeres sz = ketper_pivel(m, e, ablakszavak, p);
+    lassu_maradek eredmeny{{}, sz.negyed, sz.negativ, 2 * (tobbszavas::pi_hiba(f) + 4)};
     // The fraction's top 32 (f + 1) bits as fixed point of g = f + 1 words.
     const int g = f + 1;
     szam fr(static_cast<std::size_t>(g) + 1, 0);
-    for (int i = 0; i < 32 * g; ++i) {
-        const int b = tortbitek - 32 * g + i;
-        if (b >= 0 && tobbszavas::bit(p, b))
-            fr[static_cast<std::size_t>(i / 32)] |= 1U << static_cast<unsigned>(i % 32);
-    }
-    if (tobbszavas::bit(fr, 32 * g - 1)) {  // past half a quarter: toward the next one
-        ++eredmeny.negyed;
-        eredmeny.negativ = true;
-        szam egy(static_cast<std::size_t>(g) + 1, 0);
-        egy[static_cast<std::size_t>(g)] = 1;
-        tobbszavas::kivon(egy, fr);
-        fr = egy;
-    }
-    eredmeny.negyed &= 3U;
+    for (int i = 0; i < g; ++i)
+        fr[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(bitek(p, sz.pont - 32 * g + 32 * i));
     szam pifel(pi.begin(), pi.end());
     pifel.insert(pifel.begin(), 0U);  // to g fractional words
     tobbszavas::oszt_kicsivel(pifel, 2);

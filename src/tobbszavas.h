@@ -1,11 +1,14 @@
 // Unsigned multiword integers, 32 bits a word, least significant word first:
-// the exact arithmetic under the slow paths of the elementary functions. Rare
-// and small, so plain and unhurried: vectors, schoolbook products, bit by bit
-// long division.
+// the exact arithmetic under the exact reduction and the slow paths of the
+// elementary functions. Rare and small, so plain and unhurried: vectors,
+// schoolbook products, bit by bit long division; the product and the bit
+// reader also on words the caller holds, for the exact reduction, which must
+// not allocate.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tobbszavas {
@@ -22,12 +25,16 @@ void szoroz_kicsivel(szam& a, std::uint32_t m);
 void oszt_kicsivel(szam& a, std::uint32_t d);
 // The full product of a and b, a.size() + b.size() words.
 szam szorzat(const szam& a, const szam& b);
+// The same into p, of a.size() + b.size() words.
+void szorzat_ide(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::span<std::uint32_t> p);
 // -1, 0 or 1 as a < b, a == b, a > b.
 int hasonlit(const szam& a, const szam& b);
 bool nulla(const szam& a);
 // The position of the highest set bit, or -1 for zero.
 int legfelso_bit(const szam& a);
-bool bit(const szam& a, int i);
+bool bit(std::span<const std::uint32_t> a, int i);
+// The 64 bits of a from bit honnan (>= 0) on; bits beyond a are 0.
+std::uint64_t bitek(std::span<const std::uint32_t> a, int honnan);
 // a * 2^k, k >= 0, in a number of its own size plus what it needs.
 szam balra(const szam& a, int k);
 // The number m (below 2^64).

@@ -8,10 +8,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
 execute_process(COMMAND ${GAPPA} ${FORRAS}/src/${BIZONYITAS}.g
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
 # Gappa warns about divisors it assumes non-zero (each is, by a hypothesis)
-# and rewritings it did not need; the rest is shown.
+# and rewritings it did not need, and its bisections' iteration limits; the
+# rest is shown.
 string(REGEX REPLACE "Warning: the expression [^\n]* has been assumed to be nonzero[^\n]*\n" "" hibak "${hibak}")
+string(REPLACE "Warning: maximum number of iterations reached.\n" "" hibak "${hibak}")
 message("${kimenet}${hibak}")
-if(NOT allapot EQUAL 0)
+# A bisection that fails on a part of its range is only a warning, and the
+# status may still be 0.
+if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved")
   message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g (status ${allapot})")
 endif()
 file(STRINGS ${FORRAS}/src/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")

@@ -10,6 +10,8 @@
 #include "folyamat.h"
 #include "komp.h"
 #include "pontos.h"
+#include "redukcio.h"
+#include "tobbszavas.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -496,6 +499,10 @@ TEST(Modell, SineAndCosineHardCasesRoundCorrectly)
             EXPECT_EQ(lassu_utak.szogfuggveny - elotte, std::bitset<2>(static_cast<unsigned>(e.lassu)).count())
                 << std::hexfloat << x;
         }
+        // The slow path alone too: near a multiple of pi/2 its reduction
+        // must keep the tiny remainder's bits.
+        EXPECT_EQ(bitjei(szinusz_lassu_uton(x)), e.sin) << std::hexfloat << x;
+        EXPECT_EQ(bitjei(koszinusz_lassu_uton(x)), e.cos) << std::hexfloat << x;
     }
 }
 
@@ -720,6 +727,109 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
                 szog_n, std::log2(szog_hiba), arkusz_n, std::log2(arkusz_hiba));
     EXPECT_LE(szog_hiba, 0x1p-67);
     EXPECT_LE(arkusz_hiba, 0x1p-64);
+}
+
+// The reductions against MPFR, x - negyed pi/2 at 1400 bits, where their
+// error is largest: the doubles nearest to multiples of pi/2 (the smallest
+// remainders, below 2^28 and beyond, the nearest of all doubles among them),
+// around pi/4 and 2^28, and random ones of every size. The quick reduction
+// (below 2^28, |r| >= 2^-50) must stay within 2^-105, and 2^-79 of r where
+// |r| <= 2^-8 (Gappa proves both: redukcio_gyors.g, _0.g), the exact one
+// within 2^-104 of r: what the proofs of the paths after them take as
+// given (pontos_duplan.g, pontos_ketszeres.g). The slow path's reduction
+// must stay within the units it claims.
+TEST(Modell, ReductionsWithinTheirBounds)
+{
+    const std::uint64_t lepes = ritkitas();
+    mpfr_t pifel, x_m, q, r_m;
+    mpfr_inits2(1400, pifel, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pifel, MPFR_RNDN);
+    mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
+    mpz_t k;
+    mpz_init(k);
+    double gyors_hiba = 0;
+    double gyors_relativ = 0;
+    double pontos_hiba = 0;
+    double lassu_arany = 0;
+    const int szavak[] = {4, 8};
+    const tobbszavas::szam pik[] = {tobbszavas::pi(4), tobbszavas::pi(8)};
+    mpz_t egesz;
+    mpz_init(egesz);
+    long n = 0;
+    long rossz_negyed = 0;
+    const auto mer = [&](double x) {
+        if (!(x > pinegyed_le) || !std::isfinite(x))
+            return;
+        ketszeres::dd r{};
+        unsigned negyed = 0;
+        (void)redukcio(x, r, negyed, true);
+        mpfr_set_d(x_m, x, MPFR_RNDN);
+        mpfr_div(q, x_m, pifel, MPFR_RNDN);
+        mpfr_rint(q, q, MPFR_RNDN);
+        mpfr_get_z(k, q, MPFR_RNDN);
+        mpfr_mul(q, q, pifel, MPFR_RNDN);
+        mpfr_sub(r_m, x_m, q, MPFR_RNDN);  // exact r
+        if (mpz_fdiv_ui(k, 4) != negyed && ++rossz_negyed <= 5)
+            ADD_FAILURE() << std::hexfloat << x << ": " << negyed << " quarter turns, model " << mpz_fdiv_ui(k, 4);
+        mpfr_sub_d(q, r_m, r.hi, MPFR_RNDN);
+        mpfr_sub_d(q, q, r.lo, MPFR_RNDN);
+        const double hiba = std::fabs(mpfr_get_d(q, MPFR_RNDN));
+        // The slow path's, in fixed point of f words: within the units it
+        // claims (half its hiba, which is doubled for r^2 in the series).
+        int kitevo = 0;
+        const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &kitevo), 53));
+        for (std::size_t j = 0; j < std::size(szavak); ++j) {
+            const lassu_maradek lassu = lassu_redukcio(m, kitevo - 53, szavak[j], pik[j]);
+            mpz_import(egesz, lassu.r.size(), -1, sizeof(std::uint32_t), 0, 0, lassu.r.data());
+            mpfr_set_z_2exp(q, egesz, -32 * szavak[j], MPFR_RNDN);
+            if (lassu.negativ)
+                mpfr_neg(q, q, MPFR_RNDN);
+            mpfr_sub(q, q, r_m, MPFR_RNDN);
+            mpfr_mul_2si(q, q, 32 * szavak[j], MPFR_RNDN);
+            lassu_arany = std::max(lassu_arany, std::fabs(mpfr_get_d(q, MPFR_RNDN)) / (static_cast<double>(lassu.hiba) / 2));
+            if ((lassu.negyed != mpz_fdiv_ui(k, 4) || lassu.negativ != (mpfr_sgn(r_m) < 0)) && ++rossz_negyed <= 5)
+                ADD_FAILURE() << std::hexfloat << x << ": the slow reduction's quarter turns or sign";
+        }
+        if (x < 0x1p28 && std::fabs(r.hi) >= 0x1p-50) {
+            gyors_hiba = std::max(gyors_hiba, hiba);
+            if (std::fabs(r.hi) <= 0x1p-8)
+                gyors_relativ = std::max(gyors_relativ, hiba / std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
+        } else {
+            pontos_hiba = std::max(pontos_hiba, hiba / std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
+        }
+        ++n;
+    };
+    std::mt19937_64 v(31);
+    mpfr_t hely;
+    mpfr_init2(hely, 1400);
+    for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
+        const auto kk = static_cast<long>(v() % (i % 2 == 0 ? (1U << 28U) : 1000U)) + 1;
+        mpfr_mul_si(hely, pifel, kk, MPFR_RNDN);
+        const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+        for (std::uint64_t u = kozep - 2; u <= kozep + 2; ++u)
+            mer(duplakent(u));
+    }
+    mpfr_clear(hely);
+    for (const nehez_szog& e : nehez_szogek)
+        mer(std::fabs(duplakent(e.x)));
+    for (const double kuszob : {0x1.921fb54442d18p-1, 0x1p28}) {
+        const auto kozep = bitjei(kuszob);
+        for (std::uint64_t u = kozep - 1000; u <= kozep + 1000; u += lepes)
+            mer(duplakent(u));
+    }
+    for (std::uint64_t i = 0; i < 100000 / lepes; ++i)
+        mer(std::ldexp(std::uniform_real_distribution<double>(0.5, 1.0)(v), static_cast<int>(v() % 1025)));
+    mpz_clears(k, egesz, static_cast<mpz_ptr>(nullptr));
+    mpfr_clears(pifel, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%ld reductions: the quick one's largest error 2^%.2f (bound 2^-105), where |r| <= 2^-8 2^%.2f of r "
+                "(bound 2^-79); the exact one's 2^%.2f of r (bound 2^-104); the slow one's %.2g of the units it "
+                "claims\n",
+                n, std::log2(gyors_hiba), std::log2(gyors_relativ), std::log2(pontos_hiba), lassu_arany);
+    EXPECT_LE(lassu_arany, 1.0);
+    EXPECT_EQ(rossz_negyed, 0);
+    EXPECT_LE(gyors_hiba, 0x1p-105);
+    EXPECT_LE(gyors_relativ, 0x1p-79);
+    EXPECT_LE(pontos_hiba, 0x1p-104);
 }
 
 // atan2 of the two floats in both orders and with every pair of signs (all
