@@ -52,20 +52,6 @@ szam szorzat(const szam& a, const szam& b)
     return p;
 }
 
-void szorzat_ide(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::span<std::uint32_t> p)
-{
-    std::fill(p.begin(), p.end(), 0U);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::uint64_t atvitel = 0;
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            const std::uint64_t t = std::uint64_t{a[i]} * b[j] + p[i + j] + atvitel;
-            p[i + j] = static_cast<std::uint32_t>(t);
-            atvitel = t >> 32U;
-        }
-        p[i + b.size()] = static_cast<std::uint32_t>(atvitel);
-    }
-}
-
 int hasonlit(const szam& a, const szam& b)
 {
     for (std::size_t i = std::max(a.size(), b.size()); i-- > 0;) {
@@ -99,17 +85,6 @@ bool bit(std::span<const std::uint32_t> a, int i)
 {
     const auto w = static_cast<std::size_t>(i / 32);
     return w < a.size() && ((a[w] >> static_cast<unsigned>(i % 32)) & 1U) != 0;
-}
-
-std::uint64_t bitek(std::span<const std::uint32_t> a, int honnan)
-{
-    const auto w = static_cast<std::size_t>(honnan / 32);
-    const auto b = static_cast<unsigned>(honnan % 32);
-    const auto szo = [&](std::size_t i) { return i < a.size() ? std::uint64_t{a[i]} : 0U; };
-    const std::uint64_t also = szo(w) | (szo(w + 1) << 32U);
-    if (b == 0)
-        return also;
-    return (also >> b) | (szo(w + 2) << (64U - b));
 }
 
 szam balra(const szam& a, int k)

@@ -6,6 +6,7 @@
 // not allocate.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,8 +26,22 @@ void szoroz_kicsivel(szam& a, std::uint32_t m);
 void oszt_kicsivel(szam& a, std::uint32_t d);
 // The full product of a and b, a.size() + b.size() words.
 szam szorzat(const szam& a, const szam& b);
-// The same into p, of a.size() + b.size() words.
-void szorzat_ide(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::span<std::uint32_t> p);
+// The same into p, of a.size() + b.size() words (inline, as the next one:
+// the exact reduction's words are few and their number known where it calls).
+inline void szorzat_ide(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::span<std::uint32_t> p)
+{
+    std::fill(p.begin(), p.end(), 0U);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t atvitel = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const std::uint64_t t = std::uint64_t{a[i]} * b[j] + p[i + j] + atvitel;
+            p[i + j] = static_cast<std::uint32_t>(t);
+            atvitel = t >> 32U;
+        }
+        p[i + b.size()] = static_cast<std::uint32_t>(atvitel);
+    }
+}
+
 // -1, 0 or 1 as a < b, a == b, a > b.
 int hasonlit(const szam& a, const szam& b);
 bool nulla(const szam& a);
@@ -34,7 +49,17 @@ bool nulla(const szam& a);
 int legfelso_bit(const szam& a);
 bool bit(std::span<const std::uint32_t> a, int i);
 // The 64 bits of a from bit honnan (>= 0) on; bits beyond a are 0.
-std::uint64_t bitek(std::span<const std::uint32_t> a, int honnan);
+inline std::uint64_t bitek(std::span<const std::uint32_t> a, int honnan)
+{
+    const auto w = static_cast<std::size_t>(honnan / 32);
+    const auto b = static_cast<unsigned>(honnan % 32);
+    const auto szo = [&](std::size_t i) { return i < a.size() ? std::uint64_t{a[i]} : 0U; };
+    const std::uint64_t also = szo(w) | (szo(w + 1) << 32U);
+    if (b == 0)
+        return also;
+    return (also >> b) | (szo(w + 2) << (64U - b));
+}
+
 // a * 2^k, k >= 0, in a number of its own size plus what it needs.
 szam balra(const szam& a, int k);
 // The number m (below 2^64).
