@@ -63,7 +63,7 @@ void sajat(benchmark::State& state, bool rfi, bool nagy)
     const std::string forma = rfi ? "rfi" : "xy";
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [a, b] = e[i++ % e.size()];
+        const auto& [a, b] = e[i++ & (e.size() - 1)];
         komp k(a, b, forma);
         benchmark::DoNotOptimize(k);
     }
@@ -75,7 +75,7 @@ void konyvtar(benchmark::State& state, bool rfi, bool nagy)
     const std::string forma = rfi ? "rfi" : "xy";
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [a, b] = e[i++ % e.size()];
+        const auto& [a, b] = e[i++ & (e.size() - 1)];
         mezok m = konyvtarral(a, b, forma);
         benchmark::DoNotOptimize(m);
     }
@@ -89,7 +89,7 @@ void arkusz_sajat(benchmark::State& state)
     const auto e = bemenetek(false, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [y, x] = e[i++ % e.size()];
+        const auto& [y, x] = e[i++ & (e.size() - 1)];
         benchmark::DoNotOptimize(atan2_egyszeres(y, x));
     }
 }
@@ -99,7 +99,7 @@ void arkusz_konyvtar(benchmark::State& state)
     const auto e = bemenetek(false, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [y, x] = e[i++ % e.size()];
+        const auto& [y, x] = e[i++ & (e.size() - 1)];
         benchmark::DoNotOptimize(std::atan2(y, x));
     }
 }
@@ -114,7 +114,7 @@ void polar_sajat(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [r, fi] = e[i++ % e.size()];
+        const auto& [r, fi] = e[i++ & (e.size() - 1)];
         benchmark::DoNotOptimize(mezok_polarbol(radianban(fi), r));
     }
 }
@@ -124,7 +124,7 @@ void polar_konyvtar(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [r, fi] = e[i++ % e.size()];
+        const auto& [r, fi] = e[i++ & (e.size() - 1)];
         const double radian = radianban(fi);
         const polar_mezok m{static_cast<float>(std::cos(radian) * static_cast<double>(r)),
                             static_cast<float>(std::sin(radian) * static_cast<double>(r))};
@@ -137,7 +137,7 @@ void szogfv_sajat(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(szogfuggvenyek(radianban(e[i++ % e.size()].second)));
+        benchmark::DoNotOptimize(szogfuggvenyek(radianban(e[i++ & (e.size() - 1)].second)));
     }
 }
 
@@ -146,7 +146,7 @@ void szogfv_konyvtar(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const double radian = radianban(e[i++ % e.size()].second);
+        const double radian = radianban(e[i++ & (e.size() - 1)].second);
         const szinusz_koszinusz sc{std::sin(radian), std::cos(radian)};
         benchmark::DoNotOptimize(sc);
     }

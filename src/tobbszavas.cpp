@@ -160,7 +160,9 @@ std::uint64_t arkusz_hiba(int f)
     return 6U * (32U * static_cast<std::uint64_t>(f) + 2U) + 13U;
 }
 
-szam pi(int f)
+namespace {
+
+szam machin(int f)
 {
     szam p = arkusz(ebbol(1), ebbol(5), f);
     szoroz_kicsivel(p, 16);
@@ -168,6 +170,22 @@ szam pi(int f)
     szoroz_kicsivel(b, 4);
     kivon(p, b);
     return p;
+}
+
+// Words of pi computed once, when first asked for: the series cost more than
+// all the rest of a slow path.
+constexpr int tarolt_szavak = 32;
+
+}  // namespace
+
+// Up to 32 words, pi's first computation at 32 words, truncated: off by
+// below 1 + pi_hiba(32) 2^-32 units, within pi_hiba(f).
+szam pi(int f)
+{
+    if (f > tarolt_szavak)
+        return machin(f);
+    static const szam tarolt = machin(tarolt_szavak);
+    return szam(tarolt.end() - f - 1, tarolt.end());
 }
 
 std::uint64_t pi_hiba(int f)
