@@ -12,7 +12,7 @@
 # - the two-sums and exact products (ket_osszeg, ket_szorzat) are exact, and
 #   are written out here as such (s1lo = Shi + ch_hi - s1);
 # - the reduction: rhi + rlo within 2^-104 of R where the exact reduction
-#   is used (Modell.ReductionsWithinTheirBounds measures it), and within
+#   is used (redukcio_pontos.g proves it), and within
 #   2^-105, and 2^-79 of R where |R| <= 2^-8, where the quick one is
 #   (redukcio_gyors.g, _0.g prove it); |rlo| <= 2^-54;
 # - S, C within the next term of their Taylor series, the table the nearest

@@ -33,7 +33,8 @@ constexpr std::uint32_t ketper_pi[] = {
 };
 constexpr int ketper_pi_szavak = static_cast<int>(std::size(ketper_pi));
 
-// pi/2 times 2^127, truncated: 128 bits, high word first.
+// pi/2 times 2^127, truncated: 128 bits, high word first (pontos.sollya
+// produces them).
 constexpr std::uint64_t pifel_hi = 0xC90FDAA22168C234U;
 constexpr std::uint64_t pifel_lo = 0xC4C6628B80DC1CD1U;
 
@@ -93,7 +94,9 @@ struct redukalt {
 };
 
 // x = negyed * pi/2 + (hi + lo) for a finite x > pi/4, in integers, so that
-// no rounding of the platform's enters and huge arguments lose nothing.
+// no rounding of the platform's enters and huge arguments lose nothing:
+// within 2^-104 of the remainder (redukcio_pontos.g proves it from the
+// truncations below).
 redukalt redukal(double x)
 {
     int kitevo = 0;

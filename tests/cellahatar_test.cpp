@@ -175,22 +175,37 @@ std::uint64_t bitjei(double d)
     return b;
 }
 
-TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
-{
-    mpfr_t ketper_pi, t, r, pifel;
-    // pi/2 to 1400 bits, so that x modulo it is exact to far below 2^-60.
-    mpfr_inits2(1400, ketper_pi, t, r, pifel, static_cast<mpfr_ptr>(nullptr));
-    mpfr_const_pi(ketper_pi, MPFR_RNDN);
-    mpfr_ui_div(ketper_pi, 2, ketper_pi, MPFR_RNDN);
-    mpfr_const_pi(pifel, MPFR_RNDN);
-    mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
+// 2/pi to 1400 bits, enough for alpha at every exponent.
+struct ketper_pi_ertek {
+    mpfr_t v;
+    ketper_pi_ertek()
+    {
+        mpfr_init2(v, 1400);
+        mpfr_const_pi(v, MPFR_RNDN);
+        mpfr_ui_div(v, 2, v, MPFR_RNDN);
+    }
+    ~ketper_pi_ertek() { mpfr_clear(v); }
+    ketper_pi_ertek(const ketper_pi_ertek&) = delete;
+    ketper_pi_ertek& operator=(const ketper_pi_ertek&) = delete;
+};
 
-    kereses k;
+// Every double x = M 2^E with E from elso_kitevo to 971 (the largest
+// double's) whose x 2/pi lies within 2^-tav (2^-tav 2/pi where szoros_pivel)
+// of a target beta modulo 1, for the targets celok (fractions, in fixed
+// point of tortbitek bits); k.jeloltek counts the lattice points looked at.
+std::vector<double> racs_kereses(kereses& k, int elso_kitevo, int tav, bool szoros_pivel,
+                                 const std::vector<double>& celok_256)
+{
+    ketper_pi_ertek ketper_pi;
+    mpfr_t t;
+    mpfr_init2(t, 1400);
     mpz_inits(k.suly, k.sugar, static_cast<mpz_ptr>(nullptr));
-    // The box: |M - 3 2^51| <= 2^51 and |value - beta| < 2^-60 2/pi, both
+    // The box: |M - 3 2^51| <= 2^51 and |value - beta| < the distance, both
     // scaled to the same width.
-    mpfr_set(t, ketper_pi, MPFR_RNDN);
-    mpfr_mul_2si(t, t, tortbitek - 60, MPFR_RNDN);
+    mpfr_set_ui(t, 1, MPFR_RNDN);
+    if (szoros_pivel)
+        mpfr_set(t, ketper_pi.v, MPFR_RNDN);
+    mpfr_mul_2si(t, t, tortbitek - tav, MPFR_RNDN);
     mpfr_get_z(k.sugar, t, MPFR_RNDD);
     mpz_fdiv_q_2exp(k.suly, k.sugar, 51);
     mpz_add_ui(k.suly, k.suly, 1);
@@ -199,10 +214,8 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
     mpz_inits(egy, alfa, beta, static_cast<mpz_ptr>(nullptr));
     mpz_set_ui(egy, 1);
     mpz_mul_2exp(egy, egy, tortbitek);
-    // From the first edge, 2^-8 (x = M 2^-61 below it), to the largest
-    // double; below pi/4 r is x itself.
-    for (int e = -61; e <= 971; ++e) {
-        mpfr_mul_2si(t, ketper_pi, e + tortbitek, MPFR_RNDN);
+    for (int e = elso_kitevo; e <= 971; ++e) {
+        mpfr_mul_2si(t, ketper_pi.v, e + tortbitek, MPFR_RNDN);
         mpfr_get_z(alfa, t, MPFR_RNDN);
         mpz_fdiv_r_2exp(alfa, alfa, tortbitek);
         mpz_set(k.a.x, k.suly);
@@ -210,15 +223,37 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         mpz_set_ui(k.b.x, 0);
         mpz_set(k.b.y, egy);
         redukal(k.a, k.b);
-        for (int i = 0; i <= 100; ++i) {
-            mpfr_mul_ui(t, ketper_pi, static_cast<unsigned long>(2 * i + 1), MPFR_RNDN);
+        // A target c 2^-8 of r is beta = c 2^-8 2/pi or 1 - beta.
+        for (const double c : celok_256) {
+            mpfr_mul_d(t, ketper_pi.v, c, MPFR_RNDN);
             mpfr_mul_2si(t, t, tortbitek - 8, MPFR_RNDN);
             mpfr_get_z(beta, t, MPFR_RNDN);
             pontok(k, beta, e);
-            mpz_sub(beta, egy, beta);
-            pontok(k, beta, e);
+            if (c != 0) {  // 0 and 1 are the same target
+                mpz_sub(beta, egy, beta);
+                pontok(k, beta, e);
+            }
         }
     }
+    mpz_clears(egy, alfa, beta, k.suly, k.sugar, static_cast<mpz_ptr>(nullptr));
+    mpfr_clear(t);
+    return k.talalatok;
+}
+
+TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
+{
+    mpfr_t t, r, pifel;
+    // pi/2 to 1400 bits, so that x modulo it is exact to far below 2^-60.
+    mpfr_inits2(1400, t, r, pifel, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pifel, MPFR_RNDN);
+    mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
+    std::vector<double> elek;  // (i + 1/2)/128 = (2 i + 1) 2^-8
+    for (int i = 0; i <= 100; ++i)
+        elek.push_back(2 * i + 1);
+    kereses k;
+    // From the first edge, 2^-8 (x = M 2^-61 below it), to the largest
+    // double; below pi/4 r is x itself.
+    (void)racs_kereses(k, -61, 60, true, elek);
 
     // Each one found: its reduced argument's distance from the edge, by
     // MPFR, and its sine and cosine, for either sign.
@@ -263,8 +298,40 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
                 k.talalatok.size(), k.jeloltek, std::log2(legkozelebb), elteres, std::log2(legnagyobb_hiba));
     EXPECT_EQ(elteres, 0);
     EXPECT_LE(legnagyobb_hiba, 0x1p-67);
-    mpz_clears(egy, alfa, beta, k.suly, k.sugar, static_cast<mpz_ptr>(nullptr));
-    mpfr_clears(ketper_pi, t, r, pifel, x_m, ertek, static_cast<mpfr_ptr>(nullptr));
+    mpfr_clears(t, r, pifel, x_m, ertek, static_cast<mpfr_ptr>(nullptr));
+}
+
+// The doubles nearest to multiples of pi/2: every one whose x 2/pi lies
+// within 2^-58 of an integer, by the same search. The exact and the slow
+// reduction rely on none coming nearer than 2^-62 (redukcio_pontos.g).
+TEST(Cellahatar, NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi)
+{
+    kereses k;
+    const std::vector<double> talalatok = racs_kereses(k, -52, 58, false, {0.0});
+    mpfr_t x_m, t, pifel;
+    mpfr_init2(x_m, 53);
+    mpfr_inits2(1400, t, pifel, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pifel, MPFR_RNDN);
+    mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
+    double legkozelebb = 1;
+    double hol = 0;
+    for (const double x : talalatok) {
+        mpfr_set_d(x_m, x, MPFR_RNDN);
+        mpfr_div(t, x_m, pifel, MPFR_RNDN);  // x 2/pi
+        mpfr_frac(t, t, MPFR_RNDN);
+        if (mpfr_cmp_d(t, 0.5) > 0)
+            mpfr_ui_sub(t, 1, t, MPFR_RNDN);
+        const double tav = mpfr_get_d(t, MPFR_RNDN);
+        EXPECT_LE(tav, 0x1p-58) << std::hexfloat << x;
+        if (tav < legkozelebb) {
+            legkozelebb = tav;
+            hol = x;
+        }
+    }
+    mpfr_clears(x_m, t, pifel, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%zu doubles within 2^-58 of a multiple of pi/2 (in x 2/pi), the nearest 2^%.2f: %a\n",
+                talalatok.size(), std::log2(legkozelebb), hol);
+    EXPECT_GE(legkozelebb, 0x1p-62);
 }
 
 }  // namespace

@@ -735,8 +735,8 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 // around pi/4 and 2^28, and random ones of every size. The quick reduction
 // (below 2^28, |r| >= 2^-50) must stay within 2^-105, and 2^-79 of r where
 // |r| <= 2^-8 (Gappa proves both: redukcio_gyors.g, _0.g), the exact one
-// within 2^-104 of r: what the proofs of the paths after them take as
-// given (pontos_duplan.g, pontos_ketszeres.g). The slow path's reduction
+// within 2^-104 of r (redukcio_pontos.g): what the proofs of the paths
+// after them take as given (pontos_duplan.g, pontos_ketszeres.g). The slow path's reduction
 // must stay within the units it claims.
 TEST(Modell, ReductionsWithinTheirBounds)
 {
