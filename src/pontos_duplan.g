@@ -9,8 +9,9 @@
 # both lie in v's binade that is at most 4 doubles apart; where s lies in
 # the binade below (doubles u/2 apart) |s - v| < 4.6e-16 2^E (1 + 2^-50)
 # < 2.1 u, at most 4 of them, plus 2^E itself; where above, likewise: never
-# more than 5 doubles apart. So every double within 5 units of s and c holds
-# the correctly rounded ones:
+# more than 5 doubles apart (Modell.PlainDoubleBoundGivesThePolarFieldsWindow
+# checks the binade's ends with MPFR: 4 at most). So every double within 5
+# units of s and c holds the correctly rounded ones:
 # code: szorzat_floatja(sc_d.cos, hossz, 5, m.valos)
 # code: szorzat_floatja(sc_d.sin, hossz, 5, m.kepzetes)
 #

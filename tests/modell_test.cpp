@@ -645,6 +645,38 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
     EXPECT_LE(legnagyobb, 4.6e-16);
 }
 
+// From the plain path's bound to the polar fields' window: where s is within
+// 4.6e-16 of v, relatively, v's correctly rounded double is at most 5
+// doubles from s (pontos_duplan.g's header argues it). Rounding is
+// monotone, so v at the ends s (1 +- 4.6e-16) decides; the count grows with
+// s's place in its binade, largest at its top and, where the binade below
+// has the finer step, at its bottom: the 8192 doubles around 1 (and their
+// negatives) are checked with MPFR.
+TEST(Modell, PlainDoubleBoundGivesThePolarFieldsWindow)
+{
+    const double korlat = std::nextafter(4.6e-16, 1.0);  // not below the proven 4.6e-16
+    mpfr_t v, t;
+    mpfr_inits2(200, v, t, static_cast<mpfr_ptr>(nullptr));
+    std::uint64_t legtobb = 0;
+    const auto kozep = bitjei(1.0);
+    for (std::uint64_t u = kozep - 4096; u <= kozep + 4096; ++u) {
+        for (const double s : {duplakent(u), -duplakent(u)}) {
+            for (const double e : {korlat, -korlat}) {
+                mpfr_set_d(v, s, MPFR_RNDN);
+                mpfr_mul_d(t, v, e, MPFR_RNDN);
+                mpfr_add(v, v, t, MPFR_RNDN);
+                const std::uint64_t kerekitett = bitjei(mpfr_get_d(v, MPFR_RNDN));
+                const std::uint64_t b = bitjei(s);
+                legtobb = std::max(legtobb, kerekitett > b ? kerekitett - b : b - kerekitett);
+            }
+        }
+    }
+    mpfr_clears(v, t, static_cast<mpfr_ptr>(nullptr));
+    std::printf("the correctly rounded values at most %llu doubles away (window 5)\n",
+                static_cast<unsigned long long>(legtobb));
+    EXPECT_LE(legtobb, 5U);
+}
+
 // The double-double paths, measured against MPFR where their error is
 // largest: the same places as for the plain double paths, and beyond 2^28
 // (the exact reduction). Sine and cosine within 2^-67 of themselves (argued
