@@ -18,8 +18,8 @@
 # - n in [1, 2]: every intermediate is a normal double for any pair of
 #   floats (at least 2^-277, at most 2^130), so scaling both operands by a
 #   power of two scales every rounding with them;
-# - |Mu| <= 0.00782: the cell comes from the float quotient, within
-#   2^-18 + 2^-18 of t 64 before it is cut, so |t - c| <= 2^-7 + 2^-23,
+# - |Mu| <= 0.00782: the cell comes from the float quotient, so |t - c| <=
+#   2^-7 + 2^-23 (arkusztangens_cella.g proves it),
 #   and |Mu| = |t - c| / (1 + t c) <= 0.0078126;
 # - the approximation: |Mu + Mu P(Mu^2) - atan Mu| <= 2^-58.3 |atan Mu|
 #   for |Mu| < 2^-6.9 (arkusztangens.sollya), here with 2^-58, and
