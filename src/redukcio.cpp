@@ -109,8 +109,10 @@ redukalt redukal(double x)
     std::uint64_t f2 = bitek(p, sz.pont - 64);
     std::uint64_t f1 = bitek(p, sz.pont - 128);
     std::uint64_t f0 = bitek(p, sz.pont - 192);
-    // Normalised: the fraction is f2:f1:f0 * 2^-192, at least about 2^-62 for
-    // any double, so 128 bits of it keep some 66 significant ones.
+    // Normalised: the fraction is f2:f1:f0 * 2^-192, at least 2^-62 for any
+    // double (the nearest, 6381956970095103 2^797, lies 2^-61.54 from a
+    // multiple of pi/2: Cellahatar's search finds it), so 128 bits of it
+    // keep some 66 significant ones.
     int eltolas = 0;
     if (f2 == 0) {
         f2 = f1;
