@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,13 +44,17 @@ mezok konyvtarral(float valos, float kepzetes, const std::string& forma)
     return m;
 }
 
+// Fresh inputs per set, too many for the branch predictor to learn; a power
+// of two, so that the loops pick the next one with a mask, not a division.
+constexpr std::size_t bemenetek_szama = std::size_t{1} << 16U;
+
 std::vector<std::pair<float, float>> bemenetek(bool rfi, bool nagy)
 {
     std::mt19937 v(7);
     std::uniform_real_distribution<float> szam(-1000.0f, 1000.0f);
     std::uniform_real_distribution<float> szog(-1080.0f, 1080.0f);
     std::uniform_real_distribution<float> nagy_szog(-1e30f, 1e30f);
-    std::vector<std::pair<float, float>> e(1U << 16U);
+    std::vector<std::pair<float, float>> e(bemenetek_szama);
     for (auto& [a, b] : e) {
         a = szam(v);
         b = !rfi ? szam(v) : nagy ? nagy_szog(v) : szog(v);
@@ -63,7 +68,7 @@ void sajat(benchmark::State& state, bool rfi, bool nagy)
     const std::string forma = rfi ? "rfi" : "xy";
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [a, b] = e[i++ & (e.size() - 1)];
+        const auto& [a, b] = e[i++ & (bemenetek_szama - 1)];
         komp k(a, b, forma);
         benchmark::DoNotOptimize(k);
     }
@@ -75,7 +80,7 @@ void konyvtar(benchmark::State& state, bool rfi, bool nagy)
     const std::string forma = rfi ? "rfi" : "xy";
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [a, b] = e[i++ & (e.size() - 1)];
+        const auto& [a, b] = e[i++ & (bemenetek_szama - 1)];
         mezok m = konyvtarral(a, b, forma);
         benchmark::DoNotOptimize(m);
     }
@@ -89,7 +94,7 @@ void arkusz_sajat(benchmark::State& state)
     const auto e = bemenetek(false, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [y, x] = e[i++ & (e.size() - 1)];
+        const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
         benchmark::DoNotOptimize(atan2_egyszeres(y, x));
     }
 }
@@ -99,7 +104,7 @@ void arkusz_konyvtar(benchmark::State& state)
     const auto e = bemenetek(false, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [y, x] = e[i++ & (e.size() - 1)];
+        const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
         benchmark::DoNotOptimize(std::atan2(y, x));
     }
 }
@@ -114,7 +119,7 @@ void polar_sajat(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [r, fi] = e[i++ & (e.size() - 1)];
+        const auto& [r, fi] = e[i++ & (bemenetek_szama - 1)];
         benchmark::DoNotOptimize(mezok_polarbol(radianban(fi), r));
     }
 }
@@ -124,7 +129,7 @@ void polar_konyvtar(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& [r, fi] = e[i++ & (e.size() - 1)];
+        const auto& [r, fi] = e[i++ & (bemenetek_szama - 1)];
         const double radian = radianban(fi);
         const polar_mezok m{static_cast<float>(std::cos(radian) * static_cast<double>(r)),
                             static_cast<float>(std::sin(radian) * static_cast<double>(r))};
@@ -137,7 +142,7 @@ void szogfv_sajat(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(szogfuggvenyek(radianban(e[i++ & (e.size() - 1)].second)));
+        benchmark::DoNotOptimize(szogfuggvenyek(radianban(e[i++ & (bemenetek_szama - 1)].second)));
     }
 }
 
@@ -146,7 +151,7 @@ void szogfv_konyvtar(benchmark::State& state)
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const double radian = radianban(e[i++ & (e.size() - 1)].second);
+        const double radian = radianban(e[i++ & (bemenetek_szama - 1)].second);
         const szinusz_koszinusz sc{std::sin(radian), std::cos(radian)};
         benchmark::DoNotOptimize(sc);
     }

@@ -8,7 +8,8 @@
 // M alpha - n is near beta = c 2/pi or 1 - beta, alpha = 2^E 2/pi modulo 1.
 // The pairs (M, M alpha - n) form a lattice; once a basis of it is reduced
 // (Lagrange), the few points in the box around (M's middle, beta) are listed
-// exactly, for every exponent and edge: no double is skipped.
+// exactly, for every exponent and edge: no double is skipped. The same search
+// around beta = 0 finds the doubles nearest to multiples of pi/2.
 #include "pontos.h"
 
 #include <gmp.h>
@@ -82,12 +83,12 @@ void redukal(vektor& a, vektor& b)
 struct kereses {
     vektor a, b;         // the reduced basis
     mpz_t suly;          // M's scale, so that the box is square: width / 2^51
-    mpz_t sugar;         // the box's half width in fixed point, 2^-60 2/pi
+    mpz_t sugar;         // the box's half width in fixed point
     std::vector<double> talalatok;
     long jeloltek = 0;   // lattice points looked at
 };
 
-// Every M with |M alpha - n - beta| < 2^-60 2/pi, as x = M 2^E.
+// Every M with |M alpha - n - beta| below the box's half width, as x = M 2^E.
 void pontok(kereses& k, const mpz_t beta, int e)
 {
     mpz_t n_a, n_b, s, c, seged, kozep_x;
@@ -191,10 +192,9 @@ struct ketper_pi_ertek {
 
 // Every double x = M 2^E with E from elso_kitevo to 971 (the largest
 // double's) whose x 2/pi lies within 2^-tav (2^-tav 2/pi where szoros_pivel)
-// of a target beta modulo 1, for the targets celok (fractions, in fixed
-// point of tortbitek bits); k.jeloltek counts the lattice points looked at.
-std::vector<double> racs_kereses(kereses& k, int elso_kitevo, int tav, bool szoros_pivel,
-                                 const std::vector<double>& celok_256)
+// of a target beta modulo 1, for the targets c 2^-8 of r in celok_256: into
+// k.talalatok; k.jeloltek counts the lattice points looked at.
+void racs_kereses(kereses& k, int elso_kitevo, int tav, bool szoros_pivel, const std::vector<double>& celok_256)
 {
     ketper_pi_ertek ketper_pi;
     mpfr_t t;
@@ -237,7 +237,6 @@ std::vector<double> racs_kereses(kereses& k, int elso_kitevo, int tav, bool szor
     }
     mpz_clears(egy, alfa, beta, k.suly, k.sugar, static_cast<mpz_ptr>(nullptr));
     mpfr_clear(t);
-    return k.talalatok;
 }
 
 TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
@@ -253,7 +252,7 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
     kereses k;
     // From the first edge, 2^-8 (x = M 2^-61 below it), to the largest
     // double; below pi/4 r is x itself.
-    (void)racs_kereses(k, -61, 60, true, elek);
+    racs_kereses(k, -61, 60, true, elek);
 
     // Each one found: its reduced argument's distance from the edge, by
     // MPFR, and its sine and cosine, for either sign.
@@ -274,17 +273,16 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         if (x > 0.7853981633974483)  // below it the edges themselves are doubles
             legkozelebb = std::min(legkozelebb, tav);
         for (const double y : {x, -x}) {
+            mpfr_set_d(x_m, y, MPFR_RNDN);
             if (std::fabs(y) >= 0x1p-27) {  // the double-double path, before its rounding test
                 double e[4];
                 szogfuggvenyek_ketszeresen(y, e);
-                mpfr_set_d(x_m, y, MPFR_RNDN);
                 mpfr_sin(r, x_m, MPFR_RNDN);
                 legnagyobb_hiba = std::max(legnagyobb_hiba, relativ_hiba(r, e[0], e[1], t));
                 mpfr_cos(r, x_m, MPFR_RNDN);
                 legnagyobb_hiba = std::max(legnagyobb_hiba, relativ_hiba(r, e[2], e[3], t));
             }
             const szinusz_koszinusz sc = szogfuggvenyek(y);
-            mpfr_set_d(x_m, y, MPFR_RNDN);
             mpfr_sin(ertek, x_m, MPFR_RNDN);
             const double s = mpfr_get_d(ertek, MPFR_RNDN);
             mpfr_cos(ertek, x_m, MPFR_RNDN);
@@ -307,7 +305,7 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
 TEST(Cellahatar, NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi)
 {
     kereses k;
-    const std::vector<double> talalatok = racs_kereses(k, -52, 58, false, {0.0});
+    racs_kereses(k, -52, 58, false, {0.0});
     mpfr_t x_m, t, pifel;
     mpfr_init2(x_m, 53);
     mpfr_inits2(1400, t, pifel, static_cast<mpfr_ptr>(nullptr));
@@ -315,7 +313,7 @@ TEST(Cellahatar, NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi)
     mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
     double legkozelebb = 1;
     double hol = 0;
-    for (const double x : talalatok) {
+    for (const double x : k.talalatok) {
         mpfr_set_d(x_m, x, MPFR_RNDN);
         mpfr_div(t, x_m, pifel, MPFR_RNDN);  // x 2/pi
         mpfr_frac(t, t, MPFR_RNDN);
@@ -330,7 +328,7 @@ TEST(Cellahatar, NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi)
     }
     mpfr_clears(x_m, t, pifel, static_cast<mpfr_ptr>(nullptr));
     std::printf("%zu doubles within 2^-58 of a multiple of pi/2 (in x 2/pi), the nearest 2^%.2f: %a\n",
-                talalatok.size(), std::log2(legkozelebb), hol);
+                k.talalatok.size(), std::log2(legkozelebb), hol);
     EXPECT_GE(legkozelebb, 0x1p-62);
 }
 
