@@ -2,6 +2,7 @@
 
 #include "ketszeres.h"
 #include "kompat.h"
+#include "polinomok.h"
 #include "redukcio.h"
 #include "tobbszavas.h"
 
@@ -35,36 +36,9 @@ dd ellentett(dd v)
     return {-v.hi, -v.lo};
 }
 
-// A double's sign bit, and v with its sign bit flipped where elojel has it:
-// for signs that arbitrary angles make unpredictable, without a branch.
-constexpr std::uint64_t elojelbit = std::uint64_t{1} << 63U;
-
-std::uint64_t elojele(double v)
-{
-    return kompat::bit_cast<std::uint64_t>(v) & elojelbit;
-}
-
-double elojellel(double v, std::uint64_t elojel)
-{
-    return kompat::bit_cast<double>(kompat::bit_cast<std::uint64_t>(v) ^ elojel);
-}
-
-// sin and cos of negyed pi/2 + r from s = sin r and c = cos r, in plain
-// double without a branch: odd quarter turns swap the two, the sine is
-// negated in quarters 2 and 3, the cosine in 1 and 2.
-void negyeddel(unsigned negyed, double& s, double& c)
-{
-    const std::uint64_t bs = kompat::bit_cast<std::uint64_t>(s);
-    const std::uint64_t bc = kompat::bit_cast<std::uint64_t>(c);
-    const std::uint64_t csere = 0U - std::uint64_t{negyed & 1U};
-    const std::uint64_t s_elojel = std::uint64_t{(negyed >> 1U) & 1U} << 63U;
-    const std::uint64_t c_elojel = std::uint64_t{((negyed + 1U) >> 1U) & 1U} << 63U;
-    s = kompat::bit_cast<double>(((bs & ~csere) | (bc & csere)) ^ s_elojel);
-    c = kompat::bit_cast<double>(((bc & ~csere) | (bs & csere)) ^ c_elojel);
-}
-
-// The same for double-doubles, where the rounding test that follows costs
-// more than a branch.
+// sin and cos of negyed pi/2 + r from s = sin r and c = cos r: odd quarter
+// turns swap the two, the sine is negated in quarters 2 and 3, the cosine in
+// 1 and 2.
 void negyeddel(unsigned negyed, dd& s, dd& c)
 {
     const dd s0 = s;
@@ -188,35 +162,12 @@ constexpr sc_dd sc_tabla[102] = {
     {{0x1.6b5ce50b7821ap-1, -0x1.5d5158f702e0fp-57}, {0x1.68b5a92eb6253p-1, -0x1.9a91ad985f89cp-55}},
 };
 
-// Taylor's coefficients rounded to double (pontos.sollya produces them):
-// sin h = h + h P(h^2) and cos h = 1 + Q(h^2) for |h| <= 2^-8 (and a
-// rounding beyond), with |h P - (sin h - h)| < 2^-80 and
-// |Q - (cos h - 1)| < 2^-90, certified by pontos.sollya, which also bounds
-// |P| < 2^-18.5 and |Q| < 2^-16.99 there.
-constexpr double sz3 = -0x1.5555555555555p-3;
-constexpr double sz5 = 0x1.1111111111111p-7;
-constexpr double sz7 = -0x1.a01a01a01a01ap-13;
-constexpr double kz2 = -0x1p-1;
-constexpr double kz4 = 0x1.5555555555555p-5;
-constexpr double kz6 = -0x1.6c16c16c16c17p-10;
-constexpr double kz8 = 0x1.a01a01a01a01ap-16;
-
-double szinusz_polinom(double z)
-{
-    return z * (sz3 + z * (sz5 + z * sz7));
-}
-
-double koszinusz_polinom(double z)
-{
-    return z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
-}
-
 // sin and cos of r = r.hi + r.lo, |r| <= pi/4, in double-double.
 //
 // With a = i/128 nearest r and h = r - a (|h| <= 1/256, h.hi exact by
 // Sterbenz): sin r = S + C h + (S Q + C h P), cos r = C - S h + (C Q - S h P),
 // S, C the table's sin a, cos a, and P, Q the polynomials above, in double
-// from h.hi (|P| < 2^-18.5, |Q| < 2^-16.99, so their rounding is below
+// from h.hi (polinomok.h: |P| < 2^-18.5, |Q| < 2^-16.99, so their rounding is below
 // 2^-70 of the result). C h and S h are formed exactly (ket_szorzat) plus the lo parts;
 // the table is exact to 2^-106. Where a = 0, sin r = h (1 + P) keeps its
 // relative error for the tiniest r. In all, sin r and cos r are within
@@ -232,8 +183,8 @@ sc_dd szinusz_koszinusz_dd(dd r)
     const int i = tabla_hely(r.hi, a);
     const dd h = ket_osszeg(r.hi - a, r.lo);
     const double z = h.hi * h.hi;
-    const double p = szinusz_polinom(z);
-    const double q = koszinusz_polinom(z);
+    const double p = polinom::szinusz(z);
+    const double q = polinom::koszinusz(z);
     const double hp = h.hi * p;
     const sc_dd& t = sc_tabla[i];
     const double s_elojel = r.hi < 0 ? -1.0 : 1.0;  // sin a is odd in a, cos a even
@@ -249,54 +200,6 @@ sc_dd szinusz_koszinusz_dd(dd r)
     const dd cos1 = ket_osszeg(ca.hi, -sh.hi);
     const double cos_lo = cos1.lo + (ca.lo - sh_lo + (ca.hi * q - sa.hi * hp));
     return {ket_osszeg(sin1.hi, sin_lo), ket_osszeg(cos1.hi, cos_lo)};
-}
-
-// sin x and cos x in plain double, within 2^-50.9 of themselves (so the
-// correctly rounded ones are at most 5 doubles away), for |x| < 2^28 where
-// the quick reduction serves; false elsewhere. Gappa proves the bound
-// (pontos_duplan.g, and _0.g for cell 0), from the hypotheses it lists.
-//
-// With r = r.hi + r.lo (off by 2^-105), a = i/128 nearest r and
-// h = (r.hi - a) + r.lo (r.hi - a exact, then one rounding: |h| <= 2^-8, off
-// by 2^-53 |h| <= 2^-61): sin r = S + (C h + (S_lo + C_lo h + S Q + C h P)),
-// cos r = C - (S h - (C_lo - S_lo h + C Q - S h P)), P, Q as in
-// szinusz_koszinusz_dd. The error of h, the rounding of C h (or S h) and that
-// of its sum with the small terms (below 2^-16.9, whose own roundings are
-// below 2^-69) are each at most 2^-61; the last sum rounds by half a unit.
-// Where i >= 1, |sin r| >= sin(1/256) > 2^-8.01 and cos r > 0.7. Where
-// i = 0, sin r = h + h P and cos r = 1 + Q.
-bool szogfuggvenyek_duplan(double x, double& sinus, double& kosinus)
-{
-    const double abs = std::fabs(x);
-    if (!std::isfinite(x))
-        return false;
-    if (abs < 0x1p-27) {  // the correctly rounded values themselves
-        sinus = x;
-        kosinus = 1.0;
-        return true;
-    }
-    dd r{};
-    unsigned negyed = 0;
-    if (!redukcio(abs, r, negyed, false))
-        return false;
-    double a = 0;
-    const int i = tabla_hely(r.hi, a);
-    const double h = (r.hi - a) + r.lo;
-    const double z = h * h;
-    const double p = szinusz_polinom(z);
-    const double q = koszinusz_polinom(z);
-    const sc_dd& t = sc_tabla[i];
-    const std::uint64_t e = elojele(r.hi);  // sin a is odd in a, cos a even
-    const double sa = elojellel(t.sin.hi, e);
-    const double sa_lo = elojellel(t.sin.lo, e);
-    const double ch = t.cos.hi * h;
-    const double sh = sa * h;
-    double s = sa + (ch + (sa_lo + t.cos.lo * h + sa * q + ch * p));
-    double c = t.cos.hi - (sh - (t.cos.lo - sa_lo * h + t.cos.hi * q - sh * p));
-    negyeddel(negyed, s, c);
-    sinus = elojellel(s, elojele(x));  // x is not -0 here
-    kosinus = c;
-    return true;
 }
 
 // The double nearest to v if the interval v (1 +- relativ) holds no midpoint
@@ -406,11 +309,6 @@ sc_dd ketszeres_szogfuggvenyek(double x)
 }
 
 }  // namespace
-
-bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
-{
-    return szogfuggvenyek_duplan(x, sc.sin, sc.cos);
-}
 
 void szogfuggvenyek_ketszeresen(double x, double (&ertek)[4])
 {

@@ -51,10 +51,12 @@ struct szinusz_koszinusz {
 // decides the rest. Not-a-number for infinities and NaN.
 szinusz_koszinusz szogfuggvenyek(double x);
 
-// The plain double path's sine and cosine of x, where it serves (true): for
-// the polar fields, and the tests, which measure its error against the bound
-// that Gappa proves.
+// The polar fields' plain double sine and cosine of x, where it serves
+// (true; src/polar.cpp): for the tests, which measure its error against the
+// bound that Gappa proves, and its table, sin(j pi/128) for j = 0..64, which
+// they recompute with MPFR.
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
+const double* polar_szinusz_tabla();
 
 // The double-double path's sine and cosine of x (finite, |x| >= 2^-27), as
 // sin hi, sin lo, cos hi, cos lo before their rounding test: for the tests,

@@ -595,11 +595,12 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
     EXPECT_LE(legnagyobb, 0x1p-49);
 }
 
-// The plain double sine and cosine, measured against MPFR where their error
-// is largest: at the table's cells' edges and centres after 0 to 2^20
-// quarter turns, near multiples of pi/2 (where the reduced argument is
-// small), and at random. The error must stay within the bound that Gappa
-// proves (pontos_duplan.g): 4.6e-16 of the result.
+// The polar fields' plain double sine and cosine, measured against MPFR
+// where their error is largest: at the edges and centres of its cells
+// (multiples of pi/256) after 0 to 2^19 quarter turns, near multiples of
+// pi/2 (where the result is small), and at random. The error must stay
+// within the bound that Gappa proves (polar_duplan.g): 6.0e-16 of the
+// result.
 TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
 {
     const std::uint64_t lepes = ritkitas();
@@ -624,12 +625,11 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
     };
     mpfr_t hely;
     mpfr_init2(hely, 256);
-    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20}) {
-        for (int j = -202; j <= 202; ++j) {  // j/256: odd the edges, even the centres
+    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 19}) {
+        for (long j = -130; j <= 130; ++j) {  // j pi/256: odd the edges, even the centres
             mpfr_const_pi(hely, MPFR_RNDN);
-            mpfr_mul_si(hely, hely, k, MPFR_RNDN);
-            mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
-            mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
+            mpfr_mul_si(hely, hely, 128 * k + j, MPFR_RNDN);
+            mpfr_div_2ui(hely, hely, 8, MPFR_RNDN);
             const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
             for (std::uint64_t u = kozep - 16; u <= kozep + 16; u += lepes)
                 mer(duplakent(u));
@@ -640,21 +640,21 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
     for (std::uint64_t i = 0; i < 200000 / lepes; ++i)
         mer(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 56) - 27));
     mpfr_clears(x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
-    std::printf("%ld arguments, largest error 2^%.2f of the result (proven: 4.6e-16, 2^-50.95)\n", n,
+    std::printf("%ld arguments, largest error 2^%.2f of the result (proven: 6.0e-16, 2^-50.57)\n", n,
                 std::log2(legnagyobb));
-    EXPECT_LE(legnagyobb, 4.6e-16);
+    EXPECT_LE(legnagyobb, 6.0e-16);
 }
 
 // From the plain path's bound to the polar fields' window: where s is within
-// 4.6e-16 of v, relatively, v's correctly rounded double is at most 5
-// doubles from s (pontos_duplan.g's header argues it). Rounding is
-// monotone, so v at the ends s (1 +- 4.6e-16) decides; the count grows with
+// 6.0e-16 of v, relatively, v's correctly rounded double is at most 7
+// doubles from s (polar_duplan.g's header argues it). Rounding is
+// monotone, so v at the ends s (1 +- 6.0e-16) decides; the count grows with
 // s's place in its binade, largest at its top and, where the binade below
 // has the finer step, at its bottom: the 8192 doubles around 1 (and their
 // negatives) are checked with MPFR.
 TEST(Modell, PlainDoubleBoundGivesThePolarFieldsWindow)
 {
-    const double korlat = std::nextafter(4.6e-16, 1.0);  // not below the proven 4.6e-16
+    const double korlat = std::nextafter(6.0e-16, 1.0);  // not below the proven 6.0e-16
     mpfr_t v, t;
     mpfr_inits2(200, v, t, static_cast<mpfr_ptr>(nullptr));
     std::uint64_t legtobb = 0;
@@ -672,9 +672,9 @@ TEST(Modell, PlainDoubleBoundGivesThePolarFieldsWindow)
         }
     }
     mpfr_clears(v, t, static_cast<mpfr_ptr>(nullptr));
-    std::printf("the correctly rounded values at most %llu doubles away (window 5)\n",
+    std::printf("the correctly rounded values at most %llu doubles away (window 7)\n",
                 static_cast<unsigned long long>(legtobb));
-    EXPECT_LE(legtobb, 5U);
+    EXPECT_LE(legtobb, 7U);
 }
 
 // The double-double paths, measured against MPFR where their error is
@@ -1029,6 +1029,15 @@ TEST(Modell, SineAndCosineTablesAreMpfrs)
             EXPECT_EQ(tabla[4 * i + 2 * k], hi) << i;
             EXPECT_EQ(tabla[4 * i + 2 * k + 1], mpfr_get_d(maradek, MPFR_RNDN)) << i;
         }
+    }
+    // The polar fields' table: sin(j pi/128), j = 0..64, rounded to double.
+    const double* polar = polar_szinusz_tabla();
+    for (int j = 0; j <= 64; ++j) {
+        mpfr_const_pi(a, MPFR_RNDN);
+        mpfr_mul_ui(a, a, static_cast<unsigned long>(j), MPFR_RNDN);
+        mpfr_div_ui(a, a, 128, MPFR_RNDN);
+        mpfr_sin(s, a, MPFR_RNDN);
+        EXPECT_EQ(polar[j], mpfr_get_d(s, MPFR_RNDN)) << "polar, " << j;
     }
     mpfr_clears(t, egesz, a, s, c, maradek, static_cast<mpfr_ptr>(nullptr));
 }

@@ -1,0 +1,76 @@
+# The polar fields' plain sine and cosine (szogfuggvenyek_duplan_uton in
+# polar.cpp): s and c are within 6.0e-16 (2^-50.57) of sin x and cos x,
+# relatively. The test maths.gappa_* runs this with Gappa and fails unless
+# every goal is proved, or unless the code holds the lines marked "code:"
+# below:
+# code: sc.sin = s_t + (cr + (s_t * q + cr * p));
+# code: sc.cos = c_t - (sr - (c_t * q - sr * p));
+#
+# Variables: x = n pi/128 + R, r the computed R, S, C = sin, cos (n pi/128)
+# and Shi, Chi the table's doubles of them, p, q the polynomials, s, c the
+# results; MP, MQ, Ms, Mc the same in exact arithmetic from R, SX, CX the
+# true sin x and cos x, SR, CR the true sin R and cos R.
+#
+# Hypotheses, and why they hold:
+# - |R| <= 0.012272, |r - R| <= 1.75e-18 (polar_redukcio.g);
+# - the quarter turns: with n = 64 m + j, S and C are sin, cos (j pi/128)
+#   swapped and negated by m; since rounding is symmetric, s and c are then
+#   exactly the c and s (or their negatives) of j, so j = 0..64 suffices.
+#   This file: j = 1..32 (S = sin a, C = cos a, a = j pi/128);
+#   polar_duplan_negyed.g: j = 32..63, S = cos b, C = sin b, b = (64 - j)
+#   pi/128; polar_duplan_0.g: j = 0 and 64, where the result may be tiny;
+# - S, C lie within the next term of their alternating Taylor series, and
+#   Shi, Chi are their nearest doubles (Modell.SineAndCosineTablesAreMpfrs);
+# - the polynomials: |R + R MP - sin R| < 2^-77 (EP), |1 + MQ - cos R| <
+#   2^-84 (EQ) for |R| <= pi/256 + 2^-40 (pontos.sollya).
+#
+# The window of the polar fields: with v the true value in [2^E, 2^(E+1))
+# and u = 2^(E-52), |s - v| < 6.0e-16 2^(E+1) < 5.41 u and the correctly
+# rounded value is within u/2 of v; where s lies in the binade below, its
+# doubles are u/2 apart. So every double within 7 units of s and c holds the
+# correctly rounded ones (Modell.PlainDoubleBoundGivesThePolarFieldsWindow
+# checks the binade's ends with MPFR):
+# code: szorzat_floatja(sc_d.cos, hossz, 7, m.valos)
+# code: szorzat_floatja(sc_d.sin, hossz, 7, m.kepzetes)
+@rnd = float<ieee_64, ne>;
+sz3 = -0x1.5555555555555p-3;
+sz5 = 0x1.1111111111111p-7;
+sz7 = -0x1.a01a01a01a01ap-13;
+kz2 = -0x1p-1;
+kz4 = 0x1.5555555555555p-5;
+kz6 = -0x1.6c16c16c16c17p-10;
+kz8 = 0x1.a01a01a01a01ap-16;
+
+j = int<ne>(j_);
+a = j * P128;
+r = rnd(r_);
+Shi = rnd(S);
+Chi = rnd(C);
+
+z rnd= r * r;
+p rnd= z * (sz3 + z * (sz5 + z * sz7));
+q rnd= z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
+cr rnd= Chi * r;
+sr rnd= Shi * r;
+s rnd= Shi + (cr + (Shi * q + cr * p));
+c rnd= Chi - (sr - (Chi * q - sr * p));
+
+MZ = R * R;
+MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
+MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
+SR = R + R * MP + EP;
+CR = 1 + MQ + EQ;
+SX = S * CR + C * SR;
+CX = C * CR - S * SR;
+Ms = Shi + (Chi * R + (Shi * MQ + Chi * R * MP));
+Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
+
+{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-0.012272, 0.012272] /\ r - R in [-1.75e-18, 1.75e-18]
+  /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
+  /\ EP in [-1b-77, 1b-77] /\ EQ in [-1b-84, 1b-84]
+  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16] }
+(s - SX) / SX -> ((s - Ms) + (Ms - SX)) / SX;
+(c - CX) / CX -> ((c - Mc) + (Mc - CX)) / CX;
+Ms - SX -> (Shi - S) + (Chi - C) * R + (Shi - S) * MQ + (Chi - C) * R * MP - S * EQ - C * EP;
+Mc - CX -> (Chi - C) - (Shi - S) * R + (Chi - C) * MQ - (Shi - S) * R * MP - C * EQ + S * EP;
+$ j in 32;

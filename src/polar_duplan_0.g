@@ -1,0 +1,41 @@
+# The polar fields' plain sine and cosine (szogfuggvenyek_duplan_uton in
+# polar.cpp), as polar_duplan.g, where j = 0 (S = 0, C = 1) and j = 64
+# (S = 1, C = 0): there the steps with S and C are exact (a product by 0 or
+# 1, a sum with 0), s = r + r p and c = 1 + q where j = 0, and s = 1 + q,
+# c = -(r + r p) where j = 64. Within 6.0e-16 again, here from r's relative
+# error: 2.3e-16 where |R| >= 2^-31 (polar_redukcio.g; the code takes r only
+# where |r| >= 2^-30, or n = 0, where r = x exactly and |x| >= 2^-27); R >= 0
+# by symmetry. SR's own bound: |R + R MP - sin R| < 2^-70 sin R
+# (pontos.sollya). The test maths.gappa_* runs this with Gappa and fails
+# unless every goal is proved, or unless the code holds the line marked
+# "code:" below:
+# code: if (std::fabs(r) < 0x1p-30 && n != 0)
+@rnd = float<ieee_64, ne>;
+sz3 = -0x1.5555555555555p-3;
+sz5 = 0x1.1111111111111p-7;
+sz7 = -0x1.a01a01a01a01ap-13;
+kz2 = -0x1p-1;
+kz4 = 0x1.5555555555555p-5;
+kz6 = -0x1.6c16c16c16c17p-10;
+kz8 = 0x1.a01a01a01a01ap-16;
+
+r = rnd(r_);
+z rnd= r * r;
+p rnd= z * (sz3 + z * (sz5 + z * sz7));
+q rnd= z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
+s0 rnd= r + r * p;
+c0 rnd= 1 + q;
+
+H = R;
+MZ = H * H;
+MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
+MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
+Ms = H + H * MP;
+CR = 1 + MQ + EQ;
+
+{ R in [1b-31, 0.012272] /\ r in [1b-32, 0.012273] /\ (r - R) / R in [-2.3e-16, 2.3e-16]
+  /\ (Ms - SR) / SR in [-1b-70, 1b-70] /\ SR in [1b-32, 0.0123] /\ EQ in [-1b-84, 1b-84]
+  -> (s0 - SR) / SR in [-6.0e-16, 6.0e-16] /\ (c0 - CR) / CR in [-6.0e-16, 6.0e-16] }
+(s0 - SR) / SR -> (s0 - Ms) / Ms + (Ms - SR) / SR + ((s0 - Ms) / Ms) * ((Ms - SR) / SR);
+(c0 - CR) / CR -> ((c0 - (1 + MQ)) - EQ) / CR;
+

@@ -1,0 +1,52 @@
+# The polar fields' plain reduction (szogfuggvenyek_duplan_uton in
+# polar.cpp), x = n pi/128 + r for pi/256 < x < 2^20: n, the integer nearest
+# the double x 128/pi, leaves |R| <= pi/256 (and a trifle), the products n Q1,
+# n Q2 and x - n Q1 are exact, and r is within 1.75e-18 of R = x - n pi/128,
+# and within 2.3e-16 of it relatively where |R| >= 2^-31 (the code takes r
+# only where |r| >= 2^-30). The test maths.gappa_* runs this with Gappa and
+# fails unless every goal is proved, or unless the code holds the lines
+# marked "code:" below:
+# code: const double n = (x * szaz28_per_pi + kerekito) - kerekito;
+# code: const double r = ((x - n * q1) - n * q2) - n * q3;
+#
+# Hypotheses, and why they hold:
+# - x a double in [0.0122, 2^20] with n >= 1 (where n = 0, r = x exactly;
+#   x < 0 gives -n and -r exactly, every step being odd);
+# - n = int<ne>(x cp): adding 1.5 2^52 rounds a value below 2^51 to its
+#   nearest integer (ties to even, as 1.5 2^52 is even), and subtracting it
+#   again is exact;
+# - cp = 128/pi rounded to double, so cp pi/128 - 1 is within 2^-53;
+#   q1 + q2 + q3 within 2^-120 of pi/128 (pontos.sollya certifies both).
+@rnd = float<ieee_64, ne>;
+q1 = 0x1.921fb54p-6;
+q2 = 0x1.10b461p-36;
+q3 = 0x1.a62633145c06ep-64;
+cp = 0x1.45f306dc9c883p5;
+x = rnd(x_);
+xc rnd= x * cp;
+n = int<ne>(xc);
+nq1 rnd= n * q1;
+nq2 rnd= n * q2;
+nq3 rnd= n * q3;
+h rnd= x - nq1;
+t rnd= h - nq2;
+r rnd= t - nq3;
+R = x - n * PI128;
+
+{ x in [0.0122, 1048576] /\ n in [1, 42722830] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
+  /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-1b-120, 1b-120]
+  -> R in [-0.012272, 0.012272] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
+  /\ r - R in [-1.75e-18, 1.75e-18]
+  /\ (|R| in [1b-31, 0.012272] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }
+
+x -> R + n * PI128;
+h - nq2 -> R + n * (PI128 - q1 - q2) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2);
+r - R -> (r - (t - nq3)) + (t - (h - nq2)) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2) - (nq3 - n * q3)
+  + n * (PI128 - (q1 + q2 + q3));
+(r - R) / R -> ((r - (t - nq3)) / (t - nq3)) * ((t - nq3) / R) + ((t - (h - nq2)) / (h - nq2)) * ((h - nq2) / R)
+  + (n * (PI128 - (q1 + q2 + q3)) - (nq3 - n * q3) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2)) / R;
+(t - nq3) / R -> 1 + ((t - (h - nq2)) + (h - nq2 - nq3 - R)) / R;
+(h - nq2) / R -> 1 + (h - nq2 - R) / R;
+h - nq2 - R -> n * (PI128 - q1 - q2) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2);
+h - nq2 - nq3 - R -> n * (PI128 - q1 - q2 - q3) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2) - (nq3 - n * q3);
+R -> -x * (cp * PI128 - 1) - (xc - x * cp) * PI128 + (xc - n) * PI128;
