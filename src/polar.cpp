@@ -62,8 +62,8 @@ double tablabol(std::uint64_t n)
 
 }  // namespace
 
-// sin x and cos x in plain double for |x| < 2^20, within 2^-50 of
-// themselves where taken (Gappa proves it: polar_duplan.g, _0.g); false
+// sin x and cos x in plain double for |x| < 2^20, within 6.0e-16 (2^-50.57)
+// of themselves where taken (Gappa proves it: polar_duplan*.g); false
 // elsewhere, and nearer than 2^-30 to a non-zero multiple of pi/128, where
 // the remainder's relative error would grow.
 //
