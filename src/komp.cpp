@@ -36,7 +36,7 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
 {
     // Each rounding the formulas name is a variable of its own, so that it
     // happens even where the CPU computes wider (x87).
-    if (xy_or_rfi == "xy") {
+    if (xy_or_rfi == std::string_view("xy")) {  // lengths first: no call to compare bytes
         re = valos;
         im = kepzetes;
         // Squares of floats are exact in double; the sum is rounded once to float.
@@ -48,7 +48,7 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
         const float radian = atan2_egyszeres(im, re);
         const double fok = static_cast<double>(radian) * 180.0 / pi;
         fi = static_cast<float>(fok);
-    } else if (xy_or_rfi == "rfi") {
+    } else if (xy_or_rfi == std::string_view("rfi")) {
         r = valos;
         fi = kepzetes;
         const double radian = static_cast<double>(fi) * pi / 180.0;

@@ -60,8 +60,6 @@ double tablabol(std::uint64_t n)
     return kompat::bit_cast<double>(kompat::bit_cast<std::uint64_t>(szinusz_tabla[hely]) ^ elojel);
 }
 
-}  // namespace
-
 // sin x and cos x in plain double for |x| < 2^20, within 6.0e-16 (2^-50.57)
 // of themselves where taken (Gappa proves it: polar_duplan*.g); false
 // elsewhere, and nearer than 2^-30 to a non-zero multiple of pi/128, where
@@ -73,7 +71,7 @@ double tablabol(std::uint64_t n)
 // C r P)) and cos x = C - (S r - (C Q - S r P)), P and Q of r^2
 // (polinomok.h). Every step is odd or even in x, so -x gives the negated
 // sine and the same cosine, bit for bit.
-bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
+bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
 {
     if (!(std::fabs(x) < 0x1p20))  // also infinities and NaN
         return false;
@@ -98,8 +96,6 @@ bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
     return true;
 }
 
-namespace {
-
 // The float of a double product k h (h a float), for each double k within
 // egysegek units of k0: the same float for all, or nothing. The product
 // rounds once to double, then to float; both are monotone in k, so the ends
@@ -120,6 +116,11 @@ bool szorzat_floatja(double k0, float h, int egysegek, float& f)
 
 }  // namespace
 
+bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
+{
+    return szogfuggvenyek_duplan(x, sc);
+}
+
 const double* polar_szinusz_tabla()
 {
     return szinusz_tabla;
@@ -132,7 +133,7 @@ polar_mezok mezok_polarbol(double radian, float hossz)
 {
     szinusz_koszinusz sc_d{};
     polar_mezok m{};
-    if (szogfuggvenyek_duplan_uton(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, 7, m.valos) &&
+    if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, 7, m.valos) &&
         szorzat_floatja(sc_d.sin, hossz, 7, m.kepzetes))
         return m;
     ++lassu_utak.tartalek;
