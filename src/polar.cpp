@@ -99,7 +99,8 @@ bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
 // The float of a double product k h (h a float), for each double k within
 // egysegek units of k0: the same float for all, or nothing. The product
 // rounds once to double, then to float; both are monotone in k, so the ends
-// decide.
+// decide. k0 is a sine or cosine, so those ends are finite; where k0 lies
+// within egysegek units of 0, the ends' signs differ: nothing.
 bool szorzat_floatja(double k0, float h, int egysegek, float& f)
 {
     const auto b = kompat::bit_cast<std::uint64_t>(k0);
@@ -111,7 +112,7 @@ bool szorzat_floatja(double k0, float h, int egysegek, float& f)
     const auto f1 = static_cast<float>(p1);
     const auto f2 = static_cast<float>(p2);
     f = f1;
-    return f1 == f2 && std::isfinite(k1) && std::isfinite(k2) && (b & 0x7FFFFFFFFFFFFFFFU) > lepes;
+    return f1 == f2 && (b & 0x7FFFFFFFFFFFFFFFU) > lepes;
 }
 
 }  // namespace
