@@ -938,6 +938,82 @@ TEST(Modell, AroundEveryThreshold)
     EXPECT_EQ(arkusz_elteres, 0);
 }
 
+// The polar fields' own plain path, bit for bit against the model (the float
+// of the double product of MPFR's rounded cosine, resp. sine, with the
+// length) around where it changes its way: at 2^20 (above it the correctly
+// rounded path), 2^-27 (below it x and 1), the doubles nearest to multiples
+// of pi/128 (its smallest remainders, which below 2^-30 it hands over) and to
+// the edges of its cells, (m + 1/2) pi/128, where n changes; and where a
+// field lies nearest to a float midpoint, which the window must decide
+// from both sides. For lengths from tiny to huge.
+TEST(Modell, PolarFieldsAroundTheirThresholds)
+{
+    const std::uint64_t lepes = ritkitas();
+    pontossag dupla(53, -1073, 1024);
+    long n = 0;
+    long elteres = 0;
+    const auto mezok = [&](double x) {
+        for (const double y : {x, -x}) {
+            const double c = dupla.cos(y);
+            const double s = dupla.sin(y);
+            for (const float hossz : {1.0F, 7.0F, 1732350.25F, 3.3e38F, 1e-30F}) {
+                const polar_mezok m = mezok_polarbol(y, hossz);
+                const auto valos = static_cast<float>(c * static_cast<double>(hossz));
+                const auto kepzetes = static_cast<float>(s * static_cast<double>(hossz));
+                ++n;
+                if ((bitmintak(m.valos) != bitmintak(valos) || bitmintak(m.kepzetes) != bitmintak(kepzetes)) &&
+                    ++elteres <= 5)
+                    ADD_FAILURE() << std::hexfloat << y << " x " << hossz << ": " << m.valos << " " << m.kepzetes
+                                  << ", model " << valos << " " << kepzetes;
+            }
+        }
+    };
+    for (const double kuszob : {0x1p-27, 0x1p20}) {
+        const auto kozep = bitjei(kuszob);
+        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; u += lepes)
+            mezok(duplakent(u));
+        for (int i = -4000; i <= 4000; i += static_cast<int>(lepes))  // and from a quarter to four times it
+            mezok(kuszob * std::exp2(i / 2000.0));
+    }
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
+    std::mt19937_64 v(19);
+    for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
+        // 2m pi/256 a multiple of pi/128, 2m + 1 a cell's edge; m below 2^26.
+        const auto m = static_cast<long>(v() % (1U << 26U));
+        for (const long fel : {2 * m, 2 * m + 1}) {
+            mpfr_const_pi(hely, MPFR_RNDN);
+            mpfr_mul_si(hely, hely, fel, MPFR_RNDN);
+            mpfr_div_2ui(hely, hely, 8, MPFR_RNDN);
+            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+            for (std::uint64_t u = kozep - 2; u <= kozep + 2; u += lepes)
+                mezok(duplakent(u));
+        }
+    }
+    // Where a field lies nearest to a float midpoint: the doubles around
+    // acos and asin of midpoints M between floats, whose cosine or sine (times
+    // the length 1) lands within a few doubles either side of M, where a
+    // window searched on one side only decides wrongly.
+    for (std::uint64_t i = 0; i < 4000 / lepes; ++i) {
+        const auto f = std::uniform_real_distribution<float>(0.05F, 0.95F)(v);
+        const double felezo = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 1.0F))) / 2;
+        for (const bool koszinusz : {true, false}) {
+            mpfr_set_d(hely, felezo, MPFR_RNDN);
+            if (koszinusz)
+                mpfr_acos(hely, hely, MPFR_RNDN);
+            else
+                mpfr_asin(hely, hely, MPFR_RNDN);
+            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
+            for (std::uint64_t u = kozep - 8; u <= kozep + 8; u += lepes)
+                mezok(duplakent(u));
+        }
+    }
+    mpfr_clear(hely);
+    mezok(static_cast<double>(1000.47467F) * 3.14159265 / 180.0);
+    std::printf("%ld polar fields around their thresholds, %ld differ from the model\n", n, elteres);
+    EXPECT_EQ(elteres, 0);
+}
+
 // The tiny angles' shortcut (atan t rounds as t does, for t < 2^-40) holds
 // while atan t's correction, t^3/3, stays below the distance from t to the
 // nearest float midpoint. The quotients nearest above a midpoint are built
