@@ -11,7 +11,8 @@
 #
 # Hypotheses, and why they hold:
 # - x a double in [0.0122, 2^20] with n >= 1 (where n = 0, r = x exactly;
-#   x < 0 gives -n and -r exactly, every step being odd);
+#   x < 0 gives -n and -r exactly, every step being odd); n's upper end,
+#   below 2^26 as the parts need, Gappa derives (a goal);
 # - n = int<ne>(x cp): adding 1.5 2^52 rounds a value below 2^51 to its
 #   nearest integer (ties to even, as 1.5 2^52 is even), and subtracting it
 #   again is exact;
@@ -33,9 +34,9 @@ t rnd= h - nq2;
 r rnd= t - nq3;
 R = x - n * PI128;
 
-{ x in [0.0122, 1048576] /\ n in [1, 42722830] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
+{ x in [0.0122, 1048576] /\ n in [1, 1b40] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
   /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-1b-120, 1b-120]
-  -> R in [-0.012272, 0.012272] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
+  -> n in [1, 42722830] /\ R in [-0.012272, 0.012272] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
   /\ r - R in [-1.75e-18, 1.75e-18]
   /\ (|R| in [1b-31, 0.012272] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }
 
