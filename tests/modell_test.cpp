@@ -484,6 +484,38 @@ std::uint64_t bitjei(double d)
     return b;
 }
 
+// The double nearest to szamlalo pi / 2^kitevo, from MPFR.
+double pi_szerese(long szamlalo, unsigned long kitevo)
+{
+    mpfr_t t;
+    mpfr_init2(t, 256);
+    mpfr_const_pi(t, MPFR_RNDN);
+    mpfr_mul_si(t, t, szamlalo, MPFR_RNDN);
+    mpfr_div_2ui(t, t, kitevo, MPFR_RNDN);
+    const double d = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_clear(t);
+    return d;
+}
+
+// f of every lepes-th double within egysegek units of x.
+template <class F>
+void korulotte(double x, std::uint64_t egysegek, std::uint64_t lepes, F f)
+{
+    const auto kozep = bitjei(x);
+    for (std::uint64_t u = kozep - egysegek; u <= kozep + egysegek; u += lepes)
+        f(duplakent(u));
+}
+
+// f around a threshold: the 2000 doubles either side, and from a quarter to
+// four times it, where the threshold would be if it had moved.
+template <class F>
+void kuszob_korul(double kuszob, std::uint64_t lepes, F f)
+{
+    korulotte(kuszob, 2000, lepes, f);
+    for (int i = -4000; i <= 4000; i += static_cast<int>(lepes))
+        f(kuszob * std::exp2(i / 2000.0));
+}
+
 TEST(Modell, SineAndCosineHardCasesRoundCorrectly)
 {
     pontossag dupla(53, -1073, 1024);
@@ -623,19 +655,10 @@ TEST(Modell, SineAndCosinePlainDoublePathWithinItsProvenBound)
         legnagyobb = std::max({legnagyobb, relativ(sc.sin, mpfr_sin), relativ(sc.cos, mpfr_cos)});
         ++n;
     };
-    mpfr_t hely;
-    mpfr_init2(hely, 256);
     for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 19}) {
-        for (long j = -130; j <= 130; ++j) {  // j pi/256: odd the edges, even the centres
-            mpfr_const_pi(hely, MPFR_RNDN);
-            mpfr_mul_si(hely, hely, 128 * k + j, MPFR_RNDN);
-            mpfr_div_2ui(hely, hely, 8, MPFR_RNDN);
-            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-            for (std::uint64_t u = kozep - 16; u <= kozep + 16; u += lepes)
-                mer(duplakent(u));
-        }
+        for (long j = -130; j <= 130; ++j)  // j pi/256: odd the edges, even the centres
+            korulotte(pi_szerese(128 * k + j, 8), 16, lepes, mer);
     }
-    mpfr_clear(hely);
     std::mt19937_64 v(11);
     for (std::uint64_t i = 0; i < 200000 / lepes; ++i)
         mer(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 56) - 27));
@@ -901,26 +924,11 @@ TEST(Modell, AroundEveryThreshold)
                               << dupla.sin(y) << " " << dupla.cos(y);
         }
     };
-    for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p28}) {
-        const auto kozep = bitjei(kuszob);
-        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; u += lepes)
-            szog(duplakent(u));
-        for (int i = -4000; i <= 4000; i += static_cast<int>(lepes))  // and from a quarter to four times it: a threshold moved
-            szog(kuszob * std::exp2(i / 2000.0));
-    }
-    mpfr_t hely;
-    mpfr_init2(hely, 256);
+    for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p28})
+        kuszob_korul(kuszob, lepes, szog);
     std::mt19937_64 v(17);
-    for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
-        const auto k = static_cast<long>(v() % (1U << 28U)) + 1;
-        mpfr_const_pi(hely, MPFR_RNDN);
-        mpfr_mul_si(hely, hely, k, MPFR_RNDN);
-        mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
-        const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-        for (std::uint64_t u = kozep - 2; u <= kozep + 2; u += lepes)
-            szog(duplakent(u));
-    }
-    mpfr_clear(hely);
+    for (std::uint64_t i = 0; i < 20000 / lepes; ++i)
+        korulotte(pi_szerese(static_cast<long>(v() % (1U << 28U)) + 1, 1), 2, lepes, szog);
     std::printf("%ld sines and cosines around their thresholds, %ld differ from the model\n", n, elteres);
     EXPECT_EQ(elteres, 0);
 
@@ -968,28 +976,17 @@ TEST(Modell, PolarFieldsAroundTheirThresholds)
             }
         }
     };
-    for (const double kuszob : {0x1p-27, 0x1p20}) {
-        const auto kozep = bitjei(kuszob);
-        for (std::uint64_t u = kozep - 2000; u <= kozep + 2000; u += lepes)
-            mezok(duplakent(u));
-        for (int i = -4000; i <= 4000; i += static_cast<int>(lepes))  // and from a quarter to four times it
-            mezok(kuszob * std::exp2(i / 2000.0));
-    }
-    mpfr_t hely;
-    mpfr_init2(hely, 256);
+    for (const double kuszob : {0x1p-27, 0x1p20})
+        kuszob_korul(kuszob, lepes, mezok);
     std::mt19937_64 v(19);
     for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
         // 2m pi/256 a multiple of pi/128, 2m + 1 a cell's edge; m below 2^26.
         const auto m = static_cast<long>(v() % (1U << 26U));
-        for (const long fel : {2 * m, 2 * m + 1}) {
-            mpfr_const_pi(hely, MPFR_RNDN);
-            mpfr_mul_si(hely, hely, fel, MPFR_RNDN);
-            mpfr_div_2ui(hely, hely, 8, MPFR_RNDN);
-            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-            for (std::uint64_t u = kozep - 2; u <= kozep + 2; u += lepes)
-                mezok(duplakent(u));
-        }
+        for (const long fel : {2 * m, 2 * m + 1})
+            korulotte(pi_szerese(fel, 8), 2, lepes, mezok);
     }
+    mpfr_t hely;
+    mpfr_init2(hely, 256);
     // Where a field lies nearest to a float midpoint: the doubles around
     // acos and asin of midpoints M between floats, whose cosine or sine (times
     // the length 1) lands within a few doubles either side of M, where a
@@ -1003,9 +1000,7 @@ TEST(Modell, PolarFieldsAroundTheirThresholds)
                 mpfr_acos(hely, hely, MPFR_RNDN);
             else
                 mpfr_asin(hely, hely, MPFR_RNDN);
-            const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
-            for (std::uint64_t u = kozep - 8; u <= kozep + 8; u += lepes)
-                mezok(duplakent(u));
+            korulotte(mpfr_get_d(hely, MPFR_RNDN), 8, lepes, mezok);
         }
     }
     mpfr_clear(hely);
