@@ -157,12 +157,70 @@ void szogfv_konyvtar(benchmark::State& state)
     }
 }
 
+// The same two functions as a chain: each input waits for the previous
+// result (added times zero, which costs both sides the same). The sets above
+// measure throughput, where the processor overlaps independent calls; here it
+// cannot, and a function's latency, the length of its longest dependency
+// chain, is what counts. How much of it a processor hides differs by machine,
+// so the two ratios bound what any machine shows.
+void arkusz_lanc_sajat(benchmark::State& state)
+{
+    const auto e = bemenetek(false, false);
+    std::size_t i = 0;
+    float elozo = 0.0F;
+    for (auto _ : state) {
+        const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
+        elozo = atan2_egyszeres(y + elozo * 0.0F, x);
+        benchmark::DoNotOptimize(elozo);
+    }
+}
+
+void arkusz_lanc_konyvtar(benchmark::State& state)
+{
+    const auto e = bemenetek(false, false);
+    std::size_t i = 0;
+    float elozo = 0.0F;
+    for (auto _ : state) {
+        const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
+        elozo = std::atan2(y + elozo * 0.0F, x);
+        benchmark::DoNotOptimize(elozo);
+    }
+}
+
+void szogfv_lanc_sajat(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    double elozo = 0.0;
+    for (auto _ : state) {
+        const szinusz_koszinusz sc = szogfuggvenyek(radianban(e[i++ & (bemenetek_szama - 1)].second) + elozo * 0.0);
+        elozo = sc.sin + sc.cos;
+        benchmark::DoNotOptimize(elozo);
+    }
+}
+
+void szogfv_lanc_konyvtar(benchmark::State& state)
+{
+    const auto e = bemenetek(true, false);
+    std::size_t i = 0;
+    double elozo = 0.0;
+    for (auto _ : state) {
+        const double radian = radianban(e[i++ & (bemenetek_szama - 1)].second) + elozo * 0.0;
+        elozo = std::sin(radian) + std::cos(radian);
+        benchmark::DoNotOptimize(elozo);
+    }
+}
+
 BENCHMARK(arkusz_sajat);
 BENCHMARK(arkusz_konyvtar);
 BENCHMARK(polar_sajat);
 BENCHMARK(polar_konyvtar);
 BENCHMARK(szogfv_sajat);
 BENCHMARK(szogfv_konyvtar);
+BENCHMARK(arkusz_lanc_sajat);
+BENCHMARK(arkusz_lanc_konyvtar);
+BENCHMARK(szogfv_lanc_sajat);
+BENCHMARK(szogfv_lanc_konyvtar);
 BENCHMARK_CAPTURE(sajat, xy, false, false);
 BENCHMARK_CAPTURE(konyvtar, xy, false, false);
 BENCHMARK_CAPTURE(sajat, rfi, true, false);
