@@ -53,10 +53,8 @@ szinusz_koszinusz szogfuggvenyek(double x);
 
 // The polar fields' plain double sine and cosine of x, where it serves
 // (true; src/polar.cpp): for the tests, which measure its error against the
-// bound that Gappa proves, and its table, sin(j pi/128) for j = 0..64, which
-// they recompute with MPFR.
+// bound that Gappa proves.
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
-const double* polar_szinusz_tabla();
 
 // The double-double path's sine and cosine of x (finite, |x| >= 2^-27), as
 // sin hi, sin lo, cos hi, cos lo before their rounding test: for the tests,
@@ -74,10 +72,10 @@ struct polar_mezok {
 polar_mezok mezok_polarbol(double radian, float hossz);
 
 // The tables, for the tests, which recompute them with MPFR: 80 words of
-// 2/pi, and sin, cos of i/128 for i = 0..101 as 102 groups of sin hi, sin lo,
-// cos hi, cos lo.
+// 2/pi, and sin(j pi/256) for j = 0..128 as 129 pairs hi, lo (the polar
+// fields take every other hi part).
 const std::uint32_t* ketper_pi_tabla();
-const double* szinusz_koszinusz_tabla();
+const double* szinusz_256_tabla();
 
 // The same by the slow path alone, for the tests, which check it against
 // MPFR wherever the fast path would decide too (finite |x| >= 2^-27).

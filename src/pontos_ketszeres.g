@@ -1,29 +1,41 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp):
-# their values are within 2^-65 (sine) and 2^-66 (cosine) of sin r and cos r,
-# the bounds their rounding tests are given. The test maths.gappa_* runs this
-# with Gappa and fails unless every goal is proved, or unless the code gives
-# the rounding tests those bounds:
-# code: kerekit(sc.sin, 0x1p-65, eredmeny.sin)
-# code: kerekit(sc.cos, 0x1p-66, eredmeny.cos)
+# their values are within 3.9e-20 (2^-64.47) of sin x and cos x,
+# relatively: the bound their rounding tests are given. The test maths.gappa_* runs this with Gappa and fails unless
+# every goal is proved, or unless the code holds the lines marked "code:":
+# code: kerekit(sc.sin, 3.9e-20, eredmeny.sin)
+# code: kerekit(sc.cos, 3.9e-20, eredmeny.cos)
+# code: const double sin_lo = (sin1.lo + (sa.lo + ch_lo)) + (sa.hi * q + ca.hi * hp);
+# code: const double cos_lo = (cos1.lo + (ca.lo - sh_lo)) + (ca.hi * q - sa.hi * hp);
+#
+# Variables: x = n pi/256 + R, rhi + rlo the computed R, S, C = sin, cos (n
+# pi/256) and Shi + Slo, Chi + Clo the table's double-doubles of them, p, q
+# the polynomials, sin_v, cos_v the results; MP, MQ, Ms, Mc the same in
+# exact arithmetic, SX, CX the true sin x and cos x, SR, CR the true sin R
+# and cos R.
 #
 # Hypotheses, and why they hold:
-# - r >= 0 by symmetry (every step is odd or even in r, rounding to nearest
-#   symmetric); |rhi - a| <= 1/256 (tabla_hely rounds on exact values);
+# - |R| <= 0.006136, and rhi + rlo within 4.3e-28 of R: the direct reduction
+#   leaves 4.2e-28 (redukcio_256.g); the exact one 2^-104 of its remainder
+#   (redukcio_pontos.g, below pi/4 and a trifle), reduced on by the same
+#   steps, 4.2e-28 more at most; |rlo| <= 2^-61, half a unit of rhi;
 # - the two-sums and exact products (ket_osszeg, ket_szorzat) are exact, and
 #   are written out here as such (s1lo = Shi + ch_hi - s1);
-# - the reduction: rhi + rlo within 2^-104 of R where the exact reduction
-#   is used (redukcio_pontos.g proves it), and within
-#   2^-105, and 2^-79 of R where |R| <= 2^-8, where the quick one is
-#   (redukcio_gyors.g, _0.g prove it); |rlo| <= 2^-54;
-# - S, C within the next term of their Taylor series, the table the nearest
-#   double-doubles (Modell.SineAndCosineTablesAreMpfrs);
-# - the polynomials (pontos.sollya): |H P - (sin H - H)| < 2^-80 (EP),
-#   |Q - (cos H - 1)| < 2^-90 (EQ), and in cell 0 |H + H P - sin H| <
-#   2^-72 sin H.
+# - the quarter turns: with n = 128 m + j, S and C are sin, cos (j pi/256)
+#   swapped and negated by m, in both parts of the table's double-doubles;
+#   since rounding is symmetric, the results are then exactly those of j
+#   swapped and negated, so j = 0..128 suffices. This file: j = 1..64 (S =
+#   sin a, C = cos a, a = j pi/256); pontos_ketszeres_negyed.g: j = 64..127,
+#   S = cos b, C = sin b, b = (128 - j) pi/256; pontos_ketszeres_0.g: j = 0
+#   and 128, where the result may be tiny;
+# - S, C lie within the next term of their alternating Taylor series, and
+#   Shi + Slo, Chi + Clo are their nearest double-doubles
+#   (Modell.SineAndCosineTablesAreMpfrs);
+# - the polynomials: |R + R MP - sin R| < 2^-78.5 (EP), |1 + MQ - cos R| <
+#   2^-87.9 (EQ) for |R| <= pi/512 + 2^-40 (pontos.sollya).
 #
-# This file: the cells i = 1..101, split at every cell. Its sine's bound
-# comes out at 2^-65.3 (measured against MPFR: 2^-67.5, so the split, not the
-# code, is what keeps it from 2^-66). pontos_ketszeres_0.g: cell 0.
+# The bound is reached at j = 1, where the sine S + C R cancels to half of
+# S (2^-64.51 there, below 2^-65.2 from j = 2 on), and by symmetry at j =
+# 127 for the cosine (pontos_ketszeres_negyed.g).
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;
@@ -32,30 +44,30 @@ kz2 = -0x1p-1;
 kz4 = 0x1.5555555555555p-5;
 kz6 = -0x1.6c16c16c16c17p-10;
 kz8 = 0x1.a01a01a01a01ap-16;
-a = fixed<-7, dn>(a_);
+
+j = int<ne>(j_);
+a = j * P256;
 rhi = rnd(rhi_);
 rlo = rnd(rlo_);
 Shi = rnd(S);
 Slo = rnd(S - Shi);
 Chi = rnd(C);
 Clo = rnd(C - Chi);
-hh rnd= rhi - a;
-h_hi rnd= hh + rlo;
-h_lo = hh + rlo - h_hi;
-z rnd= h_hi * h_hi;
+
+z rnd= rhi * rhi;
 p rnd= z * (sz3 + z * (sz5 + z * sz7));
 q rnd= z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
-hp rnd= h_hi * p;
-ch_hi rnd= Chi * h_hi;
-ch_lo0 = Chi * h_hi - ch_hi;
-sh_hi rnd= Shi * h_hi;
-sh_lo0 = Shi * h_hi - sh_hi;
-u1 rnd= Chi * h_lo;
-u2 rnd= Clo * h_hi;
+hp rnd= rhi * p;
+ch_hi rnd= Chi * rhi;
+ch_lo0 = Chi * rhi - ch_hi;
+sh_hi rnd= Shi * rhi;
+sh_lo0 = Shi * rhi - sh_hi;
+u1 rnd= Chi * rlo;
+u2 rnd= Clo * rhi;
 u3 rnd= u1 + u2;
 ch_lo rnd= ch_lo0 + u3;
-v1 rnd= Shi * h_lo;
-v2 rnd= Slo * h_hi;
+v1 rnd= Shi * rlo;
+v2 rnd= Slo * rhi;
 v3 rnd= v1 + v2;
 sh_lo rnd= sh_lo0 + v3;
 s1 rnd= Shi + ch_hi;
@@ -64,45 +76,42 @@ t1 rnd= Slo + ch_lo;
 t2 rnd= Shi * q;
 t3 rnd= Chi * hp;
 t4 rnd= t2 + t3;
-t5 rnd= t1 + t4;
-sin_lo rnd= s1lo + t5;
+t5 rnd= s1lo + t1;
+sin_lo rnd= t5 + t4;
 c1 rnd= Chi - sh_hi;
 c1lo = Chi - sh_hi - c1;
 w1 rnd= Clo - sh_lo;
 w2 rnd= Chi * q;
 w3 rnd= Shi * hp;
 w4 rnd= w2 - w3;
-w5 rnd= w1 + w4;
-cos_lo rnd= c1lo + w5;
+w5 rnd= c1lo + w1;
+cos_lo rnd= w5 + w4;
 sin_v = s1 + sin_lo;
 cos_v = c1 + cos_lo;
 
-H = R - a;
-MZ = H * H;
+MZ = R * R;
 MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
 MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
-SH = H + H * MP + EP;
-CH = 1 + MQ + EQ;
-SR = S * CH + C * SH;
-CR = C * CH - S * SH;
-Ms = Shi + Slo + Chi * (h_hi + h_lo) + Clo * h_hi + Shi * q + Chi * h_hi * p;
-Mc = Chi + Clo - Shi * (h_hi + h_lo) - Slo * h_hi + Chi * q - Shi * h_hi * p;
+SR = R + R * MP + EP;
+CR = 1 + MQ + EQ;
+SX = S * CR + C * SR;
+CX = C * CR - S * SR;
+Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
+Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
-{ a in [0.0078125, 0.7890625] /\ rhi - a in [-0.00390625, 0.00390625] /\ rlo in [-1b-54, 1b-54]
-  /\ rhi + rlo - R in [-1b-104, 1b-104]
+{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-0.006136, 0.006136]
+  /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
-  /\ EP in [-1b-80, 1b-80] /\ EQ in [-1b-90, 1b-90]
-  -> hh - (rhi - a) in [0, 0] /\ (sin_v - SR) / SR in [-1b-65, 1b-65] /\ (cos_v - CR) / CR in [-1b-66, 1b-66] }
-(sin_v - SR) / SR -> ((sin_v - Ms) + (Ms - SR)) / SR;
-(cos_v - CR) / CR -> ((cos_v - Mc) + (Mc - CR)) / CR;
-sin_v - Ms -> (sin_lo - (s1lo + t5)) + (t5 - (t1 + t4)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - h_hi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * h_lo) + (u2 - Clo * h_hi);
-cos_v - Mc -> (cos_lo - (c1lo + w5)) + (w5 - (w1 + w4)) + (w1 - (Clo - sh_lo)) + (w4 - (w2 - w3)) + (w2 - Chi * q) - (w3 - Shi * hp) - Shi * (hp - h_hi * p) - (sh_lo - (sh_lo0 + v3)) - (v3 - (v1 + v2)) - (v1 - Shi * h_lo) - (v2 - Slo * h_hi);
-Ms - SR -> (Shi + Slo - S) + (Chi + Clo - C) * H + Chi * (h_hi + h_lo - H) + Clo * (h_hi - H) + (Shi - S) * MQ + Shi * (q - MQ) + Chi * (h_hi * p - H * MP) + (Chi - C) * H * MP - S * EQ - C * EP;
-Mc - CR -> (Chi + Clo - C) - (Shi + Slo - S) * H - Shi * (h_hi + h_lo - H) - Slo * (h_hi - H) + (Chi - C) * MQ + Chi * (q - MQ) - Shi * (h_hi * p - H * MP) - (Shi - S) * H * MP - C * EQ + S * EP;
+  /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
+  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20] }
+(sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
+(cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
+sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);
+cos_v - Mc -> (cos_lo - (w5 + w4)) + (w5 - (c1lo + w1)) + (w1 - (Clo - sh_lo)) + (w4 - (w2 - w3)) + (w2 - Chi * q) - (w3 - Shi * hp) - Shi * (hp - rhi * p) - (sh_lo - (sh_lo0 + v3)) - (v3 - (v1 + v2)) - (v1 - Shi * rlo) - (v2 - Slo * rhi);
+Ms - SX -> (Shi + Slo - S) + (Chi + Clo - C) * R + Chi * (rhi + rlo - R) + Clo * (rhi - R) + (Shi - S) * MQ + Shi * (q - MQ) + Chi * (rhi * p - R * MP) + (Chi - C) * R * MP - S * EQ - C * EP;
+Mc - CX -> (Chi + Clo - C) - (Shi + Slo - S) * R - Shi * (rhi + rlo - R) - Slo * (rhi - R) + (Chi - C) * MQ + Chi * (q - MQ) - Shi * (rhi * p - R * MP) - (Shi - S) * R * MP - C * EQ + S * EP;
 Shi + Slo - S -> Slo - (S - Shi);
 Chi + Clo - C -> Clo - (C - Chi);
-H -> ((rhi - a) + rlo) - (rhi + rlo - R);
-h_hi + h_lo - H -> (hh - (rhi - a)) + (rhi + rlo - R);
-h_hi - H -> (h_hi + h_lo - H) - h_lo;
-h_hi * p - H * MP -> (h_hi - H) * p + H * (p - MP);
-$ a in 101;
+rhi - R -> (rhi + rlo - R) - rlo;
+rhi * p - R * MP -> (rhi - R) * p + R * (p - MP);
+$ j in 64;

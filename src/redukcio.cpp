@@ -146,55 +146,22 @@ redukalt redukal(double x)
     return sz.negativ ? redukalt{-hi, -lo, sz.negyed} : redukalt{hi, lo, sz.negyed};
 }
 
-using ketszeres::dd;
-using ketszeres::ket_osszeg;
-using tobbszavas::szam;
-
-// x = k pi/2 + r for pi/4 < x < 2^28, Cody and Waite's way, in double-double:
-// pi/2 in parts P1..P4 of 25 bits each, then P5, a double (pi/2 truncated to
-// 25 bits, the rest likewise, the last rest rounded: within 2^-160 of pi/2;
-// pontos.sollya produces them and certifies that).
-// k < 2^28 times a part of 25 bits is exact, and so is x - k P1; the
-// two-sums keep what their differences lose, and only the sum of those
-// losses, k P5 and pi/2's end after 160 bits err: r is within 2^-105 of
-// x - k pi/2, and within 2^-79 of it where |r| <= 2^-8 (Gappa proves both:
-// redukcio_gyors.g, _0.g). Where |r| >= 2^-50 r is taken; else (rarely) the
-// exact reduction is.
-bool redukal_gyorsan(double x, dd& r, unsigned& negyed)
-{
-    constexpr double ketper_pi_d = 0x1.45f306dc9c883p-1;
-    constexpr double p1 = 0x1.921fb5p+0;
-    constexpr double p2 = 0x1.110b46p-26;
-    constexpr double p3 = 0x1.1a6263p-54;
-    constexpr double p4 = 0x1.8a2e03p-81;
-    constexpr double p5 = 0x1.c1cd129024e09p-107;
-    constexpr double kerekito = 0x1.8p52;  // adding it rounds to an integer
-    const double k = (x * ketper_pi_d + kerekito) - kerekito;
-    const double h = x - k * p1;
-    const dd s1 = ket_osszeg(h, -(k * p2));
-    const dd s2 = ket_osszeg(s1.hi, -(k * p3));
-    const dd s3 = ket_osszeg(s2.hi, -(k * p4));
-    const double lo = ((s1.lo + s2.lo) + s3.lo) - k * p5;
-    r = ket_osszeg(s3.hi, lo);
-    negyed = static_cast<unsigned>(static_cast<long long>(k) & 3);
-    return std::fabs(r.hi) >= 0x1p-50;
-}
-
 }  // namespace
 
-bool redukcio(double abs, ketszeres::dd& r, unsigned& negyed, bool pontosan)
+void redukcio_pontos(double abs, ketszeres::dd& r, std::uint64_t& n)
 {
-    r = {abs, 0.0};
-    negyed = 0;
-    if (abs <= pinegyed_le || (abs < 0x1p28 && redukal_gyorsan(abs, r, negyed)))
-        return true;
-    if (!pontosan)
-        return false;
-    const redukalt red = redukal(abs);
-    r = {red.hi, red.lo};
-    negyed = red.negyed;
-    return true;
+    ketszeres::dd r0 = {abs, 0.0};
+    unsigned negyed = 0;
+    if (abs > pinegyed_le) {
+        const redukalt red = redukal(abs);
+        r0 = {red.hi, red.lo};
+        negyed = red.negyed;
+    }
+    redukcio_256(r0, r, n);
+    n += std::uint64_t{128} * negyed;
 }
+
+using tobbszavas::szam;
 
 // x = m 2^e is reduced with f + 5 words of 2/pi from the word where its bits
 // begin to count, so that the fraction of x 2/pi is exact to 2^-(32 f + 70),

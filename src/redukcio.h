@@ -1,20 +1,41 @@
-// x = negyed pi/2 + r: the argument reductions of the sine and cosine
-// (pontos.cpp), in integers where they must be exact, so that no rounding of
-// the platform's enters and huge arguments lose nothing.
+// The argument reductions of the sine and cosine (pontos.cpp): by pi/256 in
+// double-double where that is exact enough, by pi/2 in integers where it
+// must be exact, and in multiword fixed point for the slow path.
 #pragma once
 
 #include "ketszeres.h"
+#include "szinusztabla.h"
 #include "tobbszavas.h"
 
 #include <cstdint>
 
 constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
 
-// |x| = negyed pi/2 + r (abs = |x| >= 2^-27), |r| at most a trifle over pi/4:
-// no reduction up to pi/4, the quick one below 2^28 where it leaves |r| >=
-// 2^-50 (off by below 2^-105, and by 2^-79 of r where |r| <= 2^-8), else the
-// exact one (off by below 2^-104 of r) where pontosan, else false.
-bool redukcio(double abs, ketszeres::dd& r, unsigned& negyed, bool pontosan);
+// x = n pi/256 + r, n in two's complement, for x = x.hi + x.lo with |x.hi|
+// < 2^19 and |x.lo| <= 2^-54, as Cody and Waite reduce: n = x.hi 256/pi
+// rounded (|n| < 2^26), x.hi - n P1 exact (Sterbenz; n P1 and n P2 are exact
+// products), a two-sum keeps what - n P2 loses, and x.lo - n P3 joins the
+// low part. |r| <= 0.006136 (a trifle over pi/512: the rounded product may
+// pick the neighbouring n at a cell's edge), r.hi + r.lo within 4.2e-28
+// (2^-90.94) of x - n pi/256, and r = x exactly where n = 0 (redukcio_256.g
+// proves them).
+// Every step is odd in x, so -x gives -n and -r.
+inline void redukcio_256(ketszeres::dd x, ketszeres::dd& r, std::uint64_t& n)
+{
+    using namespace szinusztabla;
+    const double nd = (x.hi * ketszaz56_per_pi + kerekito) - kerekito;
+    const double h = x.hi - nd * p1;
+    const ketszeres::dd s = ketszeres::ket_osszeg(h, -(nd * p2));
+    r = ketszeres::ket_osszeg(s.hi, (s.lo + x.lo) - nd * p3);
+    n = static_cast<std::uint64_t>(static_cast<std::int64_t>(nd));
+}
+
+// |x| = n pi/256 + r for any finite abs = |x| > 0, exactly where redukcio_256
+// alone is not enough: abs = negyed pi/2 + r0 in integers (within 2^-104
+// of r0, relatively: redukcio_pontos.g), then r0 by redukcio_256, n = 128
+// negyed plus its n. No rounding of the platform's enters and huge
+// arguments lose nothing.
+void redukcio_pontos(double abs, ketszeres::dd& r, std::uint64_t& n);
 
 // |x| = negyed pi/2 + r (or - r, where negativ), r >= 0 in fixed point of f
 // words, hiba units off at most.

@@ -1,11 +1,12 @@
 // Every double whose reduced argument lies within 2^-60 of an edge of the
 // sine and cosine's table cells, found by a lattice search and checked bit
-// for bit against MPFR: there the cell changes, the step r - a must stay
+// for bit against MPFR: there the cell changes, the step x - n P1 must stay
 // exact, and a cell chosen wrongly costs a unit in the last place.
 //
 // x = M 2^E (2^52 <= M < 2^53) reduces to r = (pi/2) f, f = x 2/pi modulo 1
-// taken into [-1/2, 1/2); |r| lies at the edge c = (i + 1/2)/128 where
-// M alpha - n is near beta = c 2/pi or 1 - beta, alpha = 2^E 2/pi modulo 1.
+// taken into [-1/2, 1/2); |r| lies at the edge (i + 1/2) pi/256 where
+// M alpha - n is near beta = (2 i + 1)/256 or 1 - beta, alpha = 2^E 2/pi
+// modulo 1.
 // The pairs (M, M alpha - n) form a lattice; once a basis of it is reduced
 // (Lagrange), the few points in the box around (M's middle, beta) are listed
 // exactly, for every exponent and edge: no double is skipped. The same search
@@ -192,8 +193,8 @@ struct ketper_pi_ertek {
 
 // Every double x = M 2^E with E from elso_kitevo to 971 (the largest
 // double's) whose x 2/pi lies within 2^-tav (2^-tav 2/pi where szoros_pivel)
-// of a target beta modulo 1, for the targets c 2^-8 of r in celok_256: into
-// k.talalatok; k.jeloltek counts the lattice points looked at.
+// of a target beta modulo 1, for the targets beta = c 2^-8 in celok_256:
+// into k.talalatok; k.jeloltek counts the lattice points looked at.
 void racs_kereses(kereses& k, int elso_kitevo, int tav, bool szoros_pivel, const std::vector<double>& celok_256)
 {
     ketper_pi_ertek ketper_pi;
@@ -223,9 +224,9 @@ void racs_kereses(kereses& k, int elso_kitevo, int tav, bool szoros_pivel, const
         mpz_set_ui(k.b.x, 0);
         mpz_set(k.b.y, egy);
         redukal(k.a, k.b);
-        // A target c 2^-8 of r is beta = c 2^-8 2/pi or 1 - beta.
+        // A target beta = c 2^-8, or 1 - beta.
         for (const double c : celok_256) {
-            mpfr_mul_d(t, ketper_pi.v, c, MPFR_RNDN);
+            mpfr_set_d(t, c, MPFR_RNDN);
             mpfr_mul_2si(t, t, tortbitek - 8, MPFR_RNDN);
             mpfr_get_z(beta, t, MPFR_RNDN);
             pontok(k, beta, e);
@@ -246,13 +247,13 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
     mpfr_inits2(1400, t, r, pifel, static_cast<mpfr_ptr>(nullptr));
     mpfr_const_pi(pifel, MPFR_RNDN);
     mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
-    std::vector<double> elek;  // (i + 1/2)/128 = (2 i + 1) 2^-8
-    for (int i = 0; i <= 100; ++i)
+    std::vector<double> elek;  // f = (2 i + 1) 2^-8 for r = (i + 1/2) pi/256 up to pi/4
+    for (int i = 0; i <= 63; ++i)
         elek.push_back(2 * i + 1);
     kereses k;
-    // From the first edge, 2^-8 (x = M 2^-61 below it), to the largest
-    // double; below pi/4 r is x itself.
-    racs_kereses(k, -61, 60, true, elek);
+    // From the first edge, pi/512 (x = M 2^-60 below it), to the largest
+    // double.
+    racs_kereses(k, -60, 60, true, elek);
 
     // Each one found: its reduced argument's distance from the edge, by
     // MPFR, and its sine and cosine, for either sign.
@@ -266,12 +267,12 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         mpfr_fmod(r, x_m, pifel, MPFR_RNDN);  // in [0, pi/2): r, or pi/2 - |r|
         if (mpfr_cmp_d(r, 0.7853981633974483) > 0)
             mpfr_sub(r, pifel, r, MPFR_RNDN);
-        mpfr_mul_2ui(r, r, 8, MPFR_RNDN);  // 256 |r|: an odd integer at an edge
+        mpfr_div(r, r, pifel, MPFR_RNDN);
+        mpfr_mul_2ui(r, r, 8, MPFR_RNDN);  // 512 |r| / pi: an odd integer at an edge
         mpfr_sub_d(r, r, std::nearbyint(mpfr_get_d(r, MPFR_RNDN)), MPFR_RNDN);
-        const double tav = std::ldexp(std::fabs(mpfr_get_d(r, MPFR_RNDN)), -8);
+        const double tav = std::ldexp(std::fabs(mpfr_get_d(r, MPFR_RNDN)), -8) * 1.5707963267948966;
         EXPECT_LE(tav, 0x1p-60) << std::hexfloat << x;
-        if (x > 0.7853981633974483)  // below it the edges themselves are doubles
-            legkozelebb = std::min(legkozelebb, tav);
+        legkozelebb = std::min(legkozelebb, tav);
         for (const double y : {x, -x}) {
             mpfr_set_d(x_m, y, MPFR_RNDN);
             if (std::fabs(y) >= 0x1p-27) {  // the double-double path, before its rounding test
@@ -292,10 +293,10 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         }
     }
     std::printf("%zu doubles within 2^-60 of a cell edge (%ld lattice points looked at), the nearest reduced one 2^%.2f "
-                "from it; %ld differ from the model; the double-double path's largest error 2^%.2f (bound 2^-67)\n",
-                k.talalatok.size(), k.jeloltek, std::log2(legkozelebb), elteres, std::log2(legnagyobb_hiba));
+                "from it; %ld differ from the model; the double-double path's largest error %.3g (bound 3.9e-20)\n",
+                k.talalatok.size(), k.jeloltek, std::log2(legkozelebb), elteres, legnagyobb_hiba);
     EXPECT_EQ(elteres, 0);
-    EXPECT_LE(legnagyobb_hiba, 0x1p-67);
+    EXPECT_LE(legnagyobb_hiba, 3.9e-20);
     mpfr_clears(t, r, pifel, x_m, ertek, static_cast<mpfr_ptr>(nullptr));
 }
 

@@ -538,10 +538,10 @@ TEST(Modell, SineAndCosineHardCasesRoundCorrectly)
     }
 }
 
-// The fast path's table cells: every argument whose reduced value lies
-// within 48 units of a cell's edge (i + 1/2)/128, where the nearest entry
-// changes and the step r - a must stay exact; reached directly (k = 0) and
-// through the reduction by k pi/2, for either sign.
+// The fast path's table cells: every argument within 48 units of a cell's
+// edge k pi/2 + (m + 1/2) pi/256, where n changes and x - n P1 must stay
+// exact; below 2^19 reduced directly, beyond it through the exact reduction
+// by pi/2, for either sign.
 TEST(Modell, SineAndCosineAtTheTableCellEdges)
 {
     pontossag dupla(53, -1073, 1024);
@@ -549,13 +549,12 @@ TEST(Modell, SineAndCosineAtTheTableCellEdges)
     mpfr_init2(hely, 256);
     long n = 0;
     long elteres = 0;
-    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20}) {
-        for (int i = 0; i <= 101; ++i) {
+    for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 333772L, 1L << 20}) {
+        for (int i = 0; i <= 63; ++i) {
             for (const int elojel : {1, -1}) {
                 mpfr_const_pi(hely, MPFR_RNDN);
-                mpfr_mul_si(hely, hely, k, MPFR_RNDN);
-                mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
-                mpfr_add_d(hely, hely, elojel * (2 * i + 1) / 256.0, MPFR_RNDN);
+                mpfr_mul_si(hely, hely, 256 * k + elojel * (2 * i + 1), MPFR_RNDN);
+                mpfr_div_2ui(hely, hely, 9, MPFR_RNDN);
                 const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
                 for (std::uint64_t u = kozep - 48; u <= kozep + 48; ++u) {
                     const double x = duplakent(u);
@@ -701,10 +700,12 @@ TEST(Modell, PlainDoubleBoundGivesThePolarFieldsWindow)
 }
 
 // The double-double paths, measured against MPFR where their error is
-// largest: the same places as for the plain double paths, and beyond 2^28
-// (the exact reduction). Sine and cosine within 2^-67 of themselves (argued
-// beside the code; the rounding test allows 2^-66 with the reduction), the
-// arctangent within 2^-64 (proved by Gappa: arkusztangens_ketszeres.g).
+// largest: the sine and cosine at their cells' edges and centres, (j/2)
+// pi/256 after 0 to 2^40 quarter turns (below 2^19 the direct reduction,
+// beyond it the exact one; the largest errors are at the first cell's far
+// edge, where S + C r cancels to half of S), the arctangent at its cells'
+// edges. Within the bounds that Gappa proves: the sine and cosine 3.9e-20
+// (pontos_ketszeres*.g), the arctangent 2^-64 (arkusztangens_ketszeres.g).
 TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 {
     const std::uint64_t lepes = ritkitas();
@@ -717,7 +718,8 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
         mpfr_div(kapott, kapott, ertek, MPFR_RNDN);
         return std::fabs(mpfr_get_d(kapott, MPFR_RNDN));
     };
-    double szog_hiba = 0;
+    double szinusz_hiba = 0;
+    double koszinusz_hiba = 0;
     long szog_n = 0;
     const auto szog = [&](double x) {
         if (!(std::fabs(x) >= 0x1p-27) || !std::isfinite(x))
@@ -726,25 +728,24 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
         szogfuggvenyek_ketszeresen(x, e);
         mpfr_set_d(arg, x, MPFR_RNDN);
         mpfr_sin(ertek, arg, MPFR_RNDN);
-        szog_hiba = std::max(szog_hiba, relativ(e[0], e[1]));
+        szinusz_hiba = std::max(szinusz_hiba, relativ(e[0], e[1]));
         mpfr_cos(ertek, arg, MPFR_RNDN);
-        szog_hiba = std::max(szog_hiba, relativ(e[2], e[3]));
+        koszinusz_hiba = std::max(koszinusz_hiba, relativ(e[2], e[3]));
         ++szog_n;
     };
-    mpfr_t hely;
-    mpfr_init2(hely, 256);
+    mpfr_t hely, pi512;
+    mpfr_inits2(256, hely, pi512, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi512, MPFR_RNDN);
+    mpfr_div_2ui(pi512, pi512, 9, MPFR_RNDN);
     for (const long k : {0L, 1L, 2L, 3L, 7L, 100L, 12345L, 1L << 20, 1L << 40}) {
-        for (int j = -202; j <= 202; ++j) {
-            mpfr_const_pi(hely, MPFR_RNDN);
-            mpfr_mul_si(hely, hely, k, MPFR_RNDN);
-            mpfr_div_2ui(hely, hely, 1, MPFR_RNDN);
-            mpfr_add_d(hely, hely, j / 256.0, MPFR_RNDN);
+        for (int j = -256; j <= 256; ++j) {
+            mpfr_mul_si(hely, pi512, 256 * k + j, MPFR_RNDN);
             const auto kozep = bitjei(mpfr_get_d(hely, MPFR_RNDN));
             for (std::uint64_t u = kozep - 16; u <= kozep + 16; u += lepes)
                 szog(duplakent(u));
         }
     }
-    mpfr_clear(hely);
+    mpfr_clears(hely, pi512, static_cast<mpfr_ptr>(nullptr));
     std::mt19937_64 v(13);
     for (std::uint64_t i = 0; i < 100000 / lepes; ++i)
         szog(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 1050) - 27));
@@ -777,34 +778,38 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
             arkusz(std::ldexp(nagyobb, -e), nagyobb);
     }
     mpfr_clears(arg, ertek, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
-    std::printf("sine and cosine: %ld arguments, largest error 2^%.2f (bound 2^-67); arctangent: %ld pairs, "
-                "largest error 2^%.2f (bound 2^-64)\n",
-                szog_n, std::log2(szog_hiba), arkusz_n, std::log2(arkusz_hiba));
-    EXPECT_LE(szog_hiba, 0x1p-67);
+    std::printf("sine and cosine: %ld arguments, largest errors %.3g and %.3g (bound 3.9e-20); "
+                "arctangent: %ld pairs, largest error 2^%.2f (bound 2^-64)\n",
+                szog_n, szinusz_hiba, koszinusz_hiba, arkusz_n, std::log2(arkusz_hiba));
+    EXPECT_LE(szinusz_hiba, 3.9e-20);
+    EXPECT_LE(koszinusz_hiba, 3.9e-20);
     EXPECT_LE(arkusz_hiba, 0x1p-64);
 }
 
-// The reductions against MPFR, x - negyed pi/2 at 1400 bits, where their
-// error is largest: the doubles nearest to multiples of pi/2 (the smallest
-// remainders, below 2^28 and beyond, the nearest of all doubles among them),
-// around pi/4 and 2^28, and random ones of every size. The quick reduction
-// (below 2^28, |r| >= 2^-50) must stay within 2^-105, and 2^-79 of r where
-// |r| <= 2^-8 (Gappa proves both: redukcio_gyors.g, _0.g), the exact one
-// within 2^-104 of r (redukcio_pontos.g): what the proofs of the paths
-// after them take as given (pontos_duplan.g, pontos_ketszeres.g). The slow path's reduction
-// must stay within the units it claims.
+// The reductions against MPFR at 1400 bits, where their error is largest:
+// the doubles nearest to multiples of pi/2 (the smallest remainders, below
+// 2^19 and beyond, the nearest of all doubles among them), around pi/4, 2^19
+// and 2^28, and random ones of every size. The direct reduction by pi/256
+// (below 2^19) must stay within 4.2e-28 (redukcio_256.g), the exact one
+// within 2^-104 of r where it leaves a multiple of 128 (redukcio_pontos.g;
+// the step by pi/256 after it keeps r) and 4.3e-28 elsewhere (the two
+// proofs together): what the proofs of the double-double path take as
+// given (pontos_ketszeres*.g). Both must leave |r| <= 0.006136. The slow
+// path's reduction must stay within the units it claims.
 TEST(Modell, ReductionsWithinTheirBounds)
 {
     const std::uint64_t lepes = ritkitas();
-    mpfr_t pifel, x_m, q, r_m;
-    mpfr_inits2(1400, pifel, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
+    mpfr_t pifel, pi256, x_m, q, r_m;
+    mpfr_inits2(1400, pifel, pi256, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
     mpfr_const_pi(pifel, MPFR_RNDN);
+    mpfr_div_2ui(pi256, pifel, 8, MPFR_RNDN);
     mpfr_div_2ui(pifel, pifel, 1, MPFR_RNDN);
     mpz_t k;
     mpz_init(k);
-    double gyors_hiba = 0;
-    double gyors_relativ = 0;
+    double kozvetlen_hiba = 0;
     double pontos_hiba = 0;
+    double pontos_relativ = 0;
+    double legnagyobb_r = 0;
     double lassu_arany = 0;
     const int szavak[] = {4, 8};
     const tobbszavas::szam pik[] = {tobbszavas::pi(4), tobbszavas::pi(8)};
@@ -812,25 +817,49 @@ TEST(Modell, ReductionsWithinTheirBounds)
     mpz_init(egesz);
     long n = 0;
     long rossz_negyed = 0;
+    // x - N pi/256 for the N nearest x 256/pi with N = n modulo 512 (n's
+    // quarter turns and cell; beyond 2^19 the code keeps no more of it), and
+    // r's error against it.
+    const auto hibaja = [&](double x, ketszeres::dd r, std::uint64_t nn) {
+        mpfr_set_d(x_m, x, MPFR_RNDN);
+        mpfr_div(q, x_m, pi256, MPFR_RNDN);
+        mpfr_sub_ui(q, q, static_cast<unsigned long>(nn & 511U), MPFR_RNDN);
+        mpfr_div_2ui(q, q, 9, MPFR_RNDN);
+        mpfr_rint(q, q, MPFR_RNDN);
+        mpfr_mul_2ui(q, q, 9, MPFR_RNDN);
+        mpfr_add_ui(q, q, static_cast<unsigned long>(nn & 511U), MPFR_RNDN);
+        mpfr_mul(q, q, pi256, MPFR_RNDN);
+        mpfr_sub(r_m, x_m, q, MPFR_RNDN);  // exact r
+        legnagyobb_r = std::max(legnagyobb_r, std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
+        mpfr_sub_d(q, r_m, r.hi, MPFR_RNDN);
+        mpfr_sub_d(q, q, r.lo, MPFR_RNDN);
+        return std::fabs(mpfr_get_d(q, MPFR_RNDN));
+    };
     const auto mer = [&](double x) {
-        if (!(x > pinegyed_le) || !std::isfinite(x))
+        if (!(x >= 0x1p-27) || !std::isfinite(x))
             return;
         ketszeres::dd r{};
-        unsigned negyed = 0;
-        (void)redukcio(x, r, negyed, true);
-        mpfr_set_d(x_m, x, MPFR_RNDN);
+        std::uint64_t nn = 0;
+        if (x < 0x1p19) {
+            redukcio_256({x, 0.0}, r, nn);
+            kozvetlen_hiba = std::max(kozvetlen_hiba, hibaja(x, r, nn));
+        }
+        redukcio_pontos(x, r, nn);
+        const double hiba = hibaja(x, r, nn);
+        if ((nn & 127U) == 0)
+            pontos_relativ = std::max(pontos_relativ, hiba / std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
+        else
+            pontos_hiba = std::max(pontos_hiba, hiba);
+        ++n;
+        if (!(x > pinegyed_le))
+            return;
+        // The slow path's, in fixed point of f words: within the units it
+        // claims (half its hiba, which is doubled for r^2 in the series).
         mpfr_div(q, x_m, pifel, MPFR_RNDN);
         mpfr_rint(q, q, MPFR_RNDN);
         mpfr_get_z(k, q, MPFR_RNDN);
         mpfr_mul(q, q, pifel, MPFR_RNDN);
-        mpfr_sub(r_m, x_m, q, MPFR_RNDN);  // exact r
-        if (mpz_fdiv_ui(k, 4) != negyed && ++rossz_negyed <= 5)
-            ADD_FAILURE() << std::hexfloat << x << ": " << negyed << " quarter turns, model " << mpz_fdiv_ui(k, 4);
-        mpfr_sub_d(q, r_m, r.hi, MPFR_RNDN);
-        mpfr_sub_d(q, q, r.lo, MPFR_RNDN);
-        const double hiba = std::fabs(mpfr_get_d(q, MPFR_RNDN));
-        // The slow path's, in fixed point of f words: within the units it
-        // claims (half its hiba, which is doubled for r^2 in the series).
+        mpfr_sub(r_m, x_m, q, MPFR_RNDN);  // x - k pi/2
         int kitevo = 0;
         const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &kitevo), 53));
         for (std::size_t j = 0; j < std::size(szavak); ++j) {
@@ -845,14 +874,6 @@ TEST(Modell, ReductionsWithinTheirBounds)
             if ((lassu.negyed != mpz_fdiv_ui(k, 4) || lassu.negativ != (mpfr_sgn(r_m) < 0)) && ++rossz_negyed <= 5)
                 ADD_FAILURE() << std::hexfloat << x << ": the slow reduction's quarter turns or sign";
         }
-        if (x < 0x1p28 && std::fabs(r.hi) >= 0x1p-50) {
-            gyors_hiba = std::max(gyors_hiba, hiba);
-            if (std::fabs(r.hi) <= 0x1p-8)
-                gyors_relativ = std::max(gyors_relativ, hiba / std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
-        } else {
-            pontos_hiba = std::max(pontos_hiba, hiba / std::fabs(mpfr_get_d(r_m, MPFR_RNDN)));
-        }
-        ++n;
     };
     std::mt19937_64 v(31);
     mpfr_t hely;
@@ -867,24 +888,25 @@ TEST(Modell, ReductionsWithinTheirBounds)
     mpfr_clear(hely);
     for (const nehez_szog& e : nehez_szogek)
         mer(std::fabs(duplakent(e.x)));
-    for (const double kuszob : {0x1.921fb54442d18p-1, 0x1p28}) {
+    for (const double kuszob : {0x1.921fb54442d18p-1, 0x1p19, 0x1p28}) {
         const auto kozep = bitjei(kuszob);
         for (std::uint64_t u = kozep - 1000; u <= kozep + 1000; u += lepes)
             mer(duplakent(u));
     }
     for (std::uint64_t i = 0; i < 100000 / lepes; ++i)
-        mer(std::ldexp(std::uniform_real_distribution<double>(0.5, 1.0)(v), static_cast<int>(v() % 1025)));
+        mer(std::ldexp(std::uniform_real_distribution<double>(0.5, 1.0)(v), static_cast<int>(v() % 1052) - 26));
     mpz_clears(k, egesz, static_cast<mpz_ptr>(nullptr));
-    mpfr_clears(pifel, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
-    std::printf("%ld reductions: the quick one's largest error 2^%.2f (bound 2^-105), where |r| <= 2^-8 2^%.2f of r "
-                "(bound 2^-79); the exact one's 2^%.2f of r (bound 2^-104); the slow one's %.2g of the units it "
-                "claims\n",
-                n, std::log2(gyors_hiba), std::log2(gyors_relativ), std::log2(pontos_hiba), lassu_arany);
+    mpfr_clears(pifel, pi256, x_m, q, r_m, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%ld reductions: the direct one's largest error %.3g (bound 4.2e-28); the exact one's %.3g (bound "
+                "4.3e-28), where it leaves a multiple of 128 2^%.2f of r (bound 2^-104); the largest |r| %.7f (bound "
+                "0.006136); the slow one's %.2g of the units it claims\n",
+                n, kozvetlen_hiba, pontos_hiba, std::log2(pontos_relativ), legnagyobb_r, lassu_arany);
     EXPECT_LE(lassu_arany, 1.0);
     EXPECT_EQ(rossz_negyed, 0);
-    EXPECT_LE(gyors_hiba, 0x1p-105);
-    EXPECT_LE(gyors_relativ, 0x1p-79);
-    EXPECT_LE(pontos_hiba, 0x1p-104);
+    EXPECT_LE(kozvetlen_hiba, 4.2e-28);
+    EXPECT_LE(pontos_hiba, 4.3e-28);
+    EXPECT_LE(pontos_relativ, 0x1p-104);
+    EXPECT_LE(legnagyobb_r, 0.006136);
 }
 
 // atan2 of the two floats in both orders and with every pair of signs (all
@@ -904,11 +926,12 @@ void arkusz_mindenutt(pontossag& egyes, float kisebb, float nagyobb, long& n, lo
 }
 
 // Around every threshold where the functions change their way, bit for bit:
-// sine and cosine at 2^-27 (below it x and 1), pi/4 (below it no
-// reduction), 2^28 (above it the exact reduction), and the doubles nearest
-// to multiples of pi/2 below 2^28 (where the quick reduction leaves its
-// smallest remainders, and below 2^-50 hands over to the exact one); the
-// arctangent where the quotient crosses 2^-40 (below it the tiny angles).
+// sine and cosine at 2^-27 (below it x and 1), pi/4 (above it the exact
+// reduction reduces by pi/2 first), 2^19 (above it the exact reduction),
+// the doubles nearest to multiples of pi/2 (the smallest remainders, which
+// the direct reduction hands over to the exact one) and to 2^-18 either side
+// of them, where it does so; the arctangent where the quotient crosses
+// 2^-40 (below it the tiny angles).
 TEST(Modell, AroundEveryThreshold)
 {
     const std::uint64_t lepes = ritkitas();
@@ -924,11 +947,17 @@ TEST(Modell, AroundEveryThreshold)
                               << dupla.sin(y) << " " << dupla.cos(y);
         }
     };
-    for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p28})
+    for (const double kuszob : {0x1p-27, 0x1.921fb54442d18p-1, 0x1p19})
         kuszob_korul(kuszob, lepes, szog);
     std::mt19937_64 v(17);
-    for (std::uint64_t i = 0; i < 20000 / lepes; ++i)
-        korulotte(pi_szerese(static_cast<long>(v() % (1U << 28U)) + 1, 1), 2, lepes, szog);
+    for (std::uint64_t i = 0; i < 20000 / lepes; ++i) {
+        const double pifel_szeres = pi_szerese(static_cast<long>(v() % (i % 2 == 0 ? 333772U : 1U << 28U)) + 1, 1);
+        korulotte(pifel_szeres, 2, lepes, szog);
+        if (i % 2 == 0) {
+            korulotte(pifel_szeres + 0x1p-18, 2, lepes, szog);
+            korulotte(pifel_szeres - 0x1p-18, 2, lepes, szog);
+        }
+    }
     std::printf("%ld sines and cosines around their thresholds, %ld differ from the model\n", n, elteres);
     EXPECT_EQ(elteres, 0);
 
@@ -1076,9 +1105,9 @@ TEST(Modell, ArctangentAtTheTableCellEdges)
 // The tables of the reduction and of the fast path, against MPFR.
 TEST(Modell, SineAndCosineTablesAreMpfrs)
 {
-    mpfr_t t, egesz, a, s, c, maradek;
+    mpfr_t t, egesz, a, s, maradek;
     mpfr_inits2(2700, t, egesz, static_cast<mpfr_ptr>(nullptr));
-    mpfr_inits2(300, a, s, c, maradek, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(300, a, s, maradek, static_cast<mpfr_ptr>(nullptr));
     mpfr_const_pi(t, MPFR_RNDN);
     mpfr_ui_div(t, 2, t, MPFR_RNDN);
     const std::uint32_t* ketper_pi = ketper_pi_tabla();
@@ -1088,29 +1117,20 @@ TEST(Modell, SineAndCosineTablesAreMpfrs)
         EXPECT_EQ(ketper_pi[i], mpfr_get_ui(egesz, MPFR_RNDN)) << "2/pi, word " << i;
         mpfr_sub(t, t, egesz, MPFR_RNDN);
     }
-    const double* tabla = szinusz_koszinusz_tabla();
-    for (int i = 0; i <= 101; ++i) {
-        mpfr_set_ui(a, static_cast<unsigned long>(i), MPFR_RNDN);
-        mpfr_div_ui(a, a, 128, MPFR_RNDN);
-        mpfr_sin_cos(s, c, a, MPFR_RNDN);
-        for (int k = 0; k < 2; ++k) {
-            mpfr_ptr f = k == 0 ? s : c;
-            const double hi = mpfr_get_d(f, MPFR_RNDN);
-            mpfr_sub_d(maradek, f, hi, MPFR_RNDN);
-            EXPECT_EQ(tabla[4 * i + 2 * k], hi) << i;
-            EXPECT_EQ(tabla[4 * i + 2 * k + 1], mpfr_get_d(maradek, MPFR_RNDN)) << i;
-        }
-    }
-    // The polar fields' table: sin(j pi/128), j = 0..64, rounded to double.
-    const double* polar = polar_szinusz_tabla();
-    for (int j = 0; j <= 64; ++j) {
+    // sin(j pi/256), j = 0..128, as the nearest double-doubles (the polar
+    // fields take the hi parts).
+    const double* tabla = szinusz_256_tabla();
+    for (int j = 0; j <= 128; ++j) {
         mpfr_const_pi(a, MPFR_RNDN);
         mpfr_mul_ui(a, a, static_cast<unsigned long>(j), MPFR_RNDN);
-        mpfr_div_ui(a, a, 128, MPFR_RNDN);
+        mpfr_div_ui(a, a, 256, MPFR_RNDN);
         mpfr_sin(s, a, MPFR_RNDN);
-        EXPECT_EQ(polar[j], mpfr_get_d(s, MPFR_RNDN)) << "polar, " << j;
+        const double hi = mpfr_get_d(s, MPFR_RNDN);
+        mpfr_sub_d(maradek, s, hi, MPFR_RNDN);
+        EXPECT_EQ(tabla[2 * j], hi) << j;
+        EXPECT_EQ(tabla[2 * j + 1], mpfr_get_d(maradek, MPFR_RNDN)) << j;
     }
-    mpfr_clears(t, egesz, a, s, c, maradek, static_cast<mpfr_ptr>(nullptr));
+    mpfr_clears(t, egesz, a, s, maradek, static_cast<mpfr_ptr>(nullptr));
 }
 
 TEST(Modell, ProgramMatchesTheModel)

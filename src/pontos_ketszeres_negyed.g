@@ -1,0 +1,86 @@
+# The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp),
+# the cells j = 64..127 of n = 128 m + j: S = sin(j pi/256) = cos b and C =
+# cos(j pi/256) = sin b with b = (128 - j) pi/256 = k pi/256, k = 1..64. The
+# same computation, bound and hypotheses as pontos_ketszeres.g (which see);
+# here the cosine's error is largest, at k = 1. The thresholds:
+# code: kerekit(sc.sin, 3.9e-20, eredmeny.sin)
+# code: kerekit(sc.cos, 3.9e-20, eredmeny.cos)
+@rnd = float<ieee_64, ne>;
+sz3 = -0x1.5555555555555p-3;
+sz5 = 0x1.1111111111111p-7;
+sz7 = -0x1.a01a01a01a01ap-13;
+kz2 = -0x1p-1;
+kz4 = 0x1.5555555555555p-5;
+kz6 = -0x1.6c16c16c16c17p-10;
+kz8 = 0x1.a01a01a01a01ap-16;
+
+j = int<ne>(j_);
+a = j * P256;
+rhi = rnd(rhi_);
+rlo = rnd(rlo_);
+Shi = rnd(S);
+Slo = rnd(S - Shi);
+Chi = rnd(C);
+Clo = rnd(C - Chi);
+
+z rnd= rhi * rhi;
+p rnd= z * (sz3 + z * (sz5 + z * sz7));
+q rnd= z * (kz2 + z * (kz4 + z * (kz6 + z * kz8)));
+hp rnd= rhi * p;
+ch_hi rnd= Chi * rhi;
+ch_lo0 = Chi * rhi - ch_hi;
+sh_hi rnd= Shi * rhi;
+sh_lo0 = Shi * rhi - sh_hi;
+u1 rnd= Chi * rlo;
+u2 rnd= Clo * rhi;
+u3 rnd= u1 + u2;
+ch_lo rnd= ch_lo0 + u3;
+v1 rnd= Shi * rlo;
+v2 rnd= Slo * rhi;
+v3 rnd= v1 + v2;
+sh_lo rnd= sh_lo0 + v3;
+s1 rnd= Shi + ch_hi;
+s1lo = Shi + ch_hi - s1;
+t1 rnd= Slo + ch_lo;
+t2 rnd= Shi * q;
+t3 rnd= Chi * hp;
+t4 rnd= t2 + t3;
+t5 rnd= s1lo + t1;
+sin_lo rnd= t5 + t4;
+c1 rnd= Chi - sh_hi;
+c1lo = Chi - sh_hi - c1;
+w1 rnd= Clo - sh_lo;
+w2 rnd= Chi * q;
+w3 rnd= Shi * hp;
+w4 rnd= w2 - w3;
+w5 rnd= c1lo + w1;
+cos_lo rnd= w5 + w4;
+sin_v = s1 + sin_lo;
+cos_v = c1 + cos_lo;
+
+MZ = R * R;
+MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
+MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
+SR = R + R * MP + EP;
+CR = 1 + MQ + EQ;
+SX = S * CR + C * SR;
+CX = C * CR - S * SR;
+Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
+Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
+
+{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-0.006136, 0.006136]
+  /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
+  /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
+  /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
+  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20] }
+(sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
+(cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
+sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);
+cos_v - Mc -> (cos_lo - (w5 + w4)) + (w5 - (c1lo + w1)) + (w1 - (Clo - sh_lo)) + (w4 - (w2 - w3)) + (w2 - Chi * q) - (w3 - Shi * hp) - Shi * (hp - rhi * p) - (sh_lo - (sh_lo0 + v3)) - (v3 - (v1 + v2)) - (v1 - Shi * rlo) - (v2 - Slo * rhi);
+Ms - SX -> (Shi + Slo - S) + (Chi + Clo - C) * R + Chi * (rhi + rlo - R) + Clo * (rhi - R) + (Shi - S) * MQ + Shi * (q - MQ) + Chi * (rhi * p - R * MP) + (Chi - C) * R * MP - S * EQ - C * EP;
+Mc - CX -> (Chi + Clo - C) - (Shi + Slo - S) * R - Shi * (rhi + rlo - R) - Slo * (rhi - R) + (Chi - C) * MQ + Chi * (q - MQ) - Shi * (rhi * p - R * MP) - (Shi - S) * R * MP - C * EQ + S * EP;
+Shi + Slo - S -> Slo - (S - Shi);
+Chi + Clo - C -> Clo - (C - Chi);
+rhi - R -> (rhi + rlo - R) - rlo;
+rhi * p - R * MP -> (rhi - R) * p + R * (p - MP);
+$ j in 64;
