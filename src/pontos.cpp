@@ -62,34 +62,23 @@ sc_dd szinusz_koszinusz_dd(dd r, std::uint64_t n)
     return {ket_osszeg(sin1.hi, sin_lo), ket_osszeg(cos1.hi, cos_lo)};
 }
 
-// The double nearest to v if the interval v (1 +- relativ) holds no midpoint
-// between doubles: true and the double in d.
+// The double nearest to v = v.hi + v.lo (|v.lo| at most half a unit of
+// v.hi, |v.hi| <= 1 and not below 2^-100) if the true value, within relativ
+// of v, is known to round to it: true and the double in d.
+//
+// Rounding is monotone, so where the ends v.hi + (v.lo -+ e) of an interval
+// holding the true value round to the same double, so does it. e is relativ
+// |v.hi| with 2^-100 |v.hi| more, which covers the rest: the true value is
+// within relativ |v| (1 + 2^-52) of v, and the product e and the differences
+// v.lo -+ e round by less than 2^-105 |v.hi| together. One sum each way and
+// a comparison, no branch on the signs.
 bool kerekit(dd v, double relativ, double& d)
 {
-    const double h = std::fabs(v.hi);
-    const double l = v.hi < 0 ? -v.lo : v.lo;  // the same value, made positive
-    const double hiba = relativ * h;
-    const auto bitek = kompat::bit_cast<std::uint64_t>(h);  // h > 0 and finite
-    const double felette = kompat::bit_cast<double>(bitek + 1U);
-    const double alatta = kompat::bit_cast<double>(bitek - 1U);
-    // The half gaps to the neighbours, exact: a power of two has a smaller
-    // one below.
-    const double fel_fel = (felette - h) / 2;
-    const double fel_le = (h - alatta) / 2;
-    double eredmeny = h;
-    if (l >= 0) {
-        if (l - hiba > fel_fel)
-            eredmeny = felette;
-        else if (l + hiba >= fel_fel)
-            return false;
-    } else {
-        if (-l - hiba > fel_le)
-            eredmeny = alatta;
-        else if (-l + hiba >= fel_le)
-            return false;
-    }
-    d = std::copysign(eredmeny, v.hi);
-    return true;
+    const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
+    const double also = v.hi + (v.lo - e);
+    const double felso = v.hi + (v.lo + e);
+    d = also;
+    return also == felso;
 }
 
 using tobbszavas::szam;
