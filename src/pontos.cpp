@@ -38,10 +38,10 @@ struct sc_dd {
 // once. Where n is a multiple of 128, S or C is 0 and the other 1, and the
 // result that may be tiny is r (1 + P) itself, whose relative error is r's.
 // Gappa proves, with the reductions' errors, 3.9e-20 (2^-64.47) for both,
-// relatively (pontos_ketszeres.g for j = 1..64 of n = 128 m + j, _negyed.g
-// for j = 64..127, _0.g for j = 0 and 128): the bound the rounding tests are
-// given. It is reached at j = 1, where S + C r cancels to half of S, and at
-// j = 127 for the cosine.
+// relatively, and 2.3e-20 except at j = 1 and 127, where S + C r, resp. C -
+// S r, cancels to half of S, resp. C (pontos_ketszeres.g for j = 1..64 of
+// n = 128 m + j, _negyed.g for j = 64..127, _0.g for j = 0 and 128): the
+// bounds the rounding tests are given.
 sc_dd szinusz_koszinusz_dd(dd r, std::uint64_t n)
 {
     const dd sa = szinusztabla::tablabol(n);
@@ -148,28 +148,33 @@ double szogfuggveny_lassu(double x, bool koszinusz)
 // multiple of 128 and |r| < 2^-18), where sin x or cos x is about r and r's
 // absolute error (4.2e-28) would be too large a part of it; there and beyond
 // 2^19, exactly. The direct reduction is odd in x; the exact one reduces |x|,
-// and x's sign is put back on the sine.
-sc_dd ketszeres_szogfuggvenyek(double x)
+// and x's sign is put back on the sine. korlat: the rounding tests' bound
+// for the cell n, 3.9e-20 next to a multiple of pi/2 (j = 1 and 127 of n =
+// 128 m + j), where S + C r or C - S r cancels to half, and 2.3e-20
+// elsewhere (pontos_ketszeres*.g prove both).
+sc_dd ketszeres_szogfuggvenyek(double x, double& korlat)
 {
     dd r{};
     std::uint64_t n = 0;
-    if (std::fabs(x) < 0x1p19) {
+    bool pontosan = !(std::fabs(x) < 0x1p19);
+    if (!pontosan) {
         redukcio_256({x, 0.0}, r, n);
-        if ((n & 127U) != 0 || n == 0 || std::fabs(r.hi) >= 0x1p-18)
-            return szinusz_koszinusz_dd(r, n);
+        pontosan = (n & 127U) == 0 && n != 0 && std::fabs(r.hi) < 0x1p-18;
     }
-    redukcio_pontos(std::fabs(x), r, n);
+    if (pontosan)
+        redukcio_pontos(std::fabs(x), r, n);
+    korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
     sc_dd sc = szinusz_koszinusz_dd(r, n);
-    if (x < 0)
+    if (pontosan && x < 0)
         sc.sin = ellentett(sc.sin);
     return sc;
 }
 
 }  // namespace
 
-void szogfuggvenyek_ketszeresen(double x, double (&ertek)[4])
+void szogfuggvenyek_ketszeresen(double x, double (&ertek)[5])
 {
-    const sc_dd sc = ketszeres_szogfuggvenyek(x);
+    const sc_dd sc = ketszeres_szogfuggvenyek(x, ertek[4]);
     ertek[0] = sc.sin.hi;
     ertek[1] = sc.sin.lo;
     ertek[2] = sc.cos.hi;
@@ -184,11 +189,12 @@ szinusz_koszinusz szogfuggvenyek(double x)
     }
     if (std::fabs(x) < 0x1p-27)  // sin x rounds to x, its sign too; cos x rounds to 1
         return {x, 1.0};
-    const sc_dd sc = ketszeres_szogfuggvenyek(x);
+    double korlat = 0;
+    const sc_dd sc = ketszeres_szogfuggvenyek(x, korlat);
     szinusz_koszinusz eredmeny{};
-    if (!kerekit(sc.sin, 3.9e-20, eredmeny.sin))
+    if (!kerekit(sc.sin, korlat, eredmeny.sin))
         eredmeny.sin = szogfuggveny_lassu(x, false);
-    if (!kerekit(sc.cos, 3.9e-20, eredmeny.cos))
+    if (!kerekit(sc.cos, korlat, eredmeny.cos))
         eredmeny.cos = szogfuggveny_lassu(x, true);
     return eredmeny;
 }

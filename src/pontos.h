@@ -57,9 +57,9 @@ szinusz_koszinusz szogfuggvenyek(double x);
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc);
 
 // The double-double path's sine and cosine of x (finite, |x| >= 2^-27), as
-// sin hi, sin lo, cos hi, cos lo before their rounding test: for the tests,
-// which measure its error against its bound.
-void szogfuggvenyek_ketszeresen(double x, double (&ertek)[4]);
+// sin hi, sin lo, cos hi, cos lo before their rounding test, and the bound
+// that test is given: for the tests, which measure its error against it.
+void szogfuggvenyek_ketszeresen(double x, double (&ertek)[5]);
 
 // The real and imaginary part of the number of length hossz at the angle
 // radian: the float of the double product of the correctly rounded cosine,

@@ -1,9 +1,12 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp):
 # their values are within 3.9e-20 (2^-64.47) of sin x and cos x,
-# relatively: the bound their rounding tests are given. The test maths.gappa_* runs this with Gappa and fails unless
-# every goal is proved, or unless the code holds the lines marked "code:":
-# code: kerekit(sc.sin, 3.9e-20, eredmeny.sin)
-# code: kerekit(sc.cos, 3.9e-20, eredmeny.cos)
+# relatively, and within 2.3e-20 except in the cells next to a multiple of
+# pi/2: the bounds their rounding tests are given. The test maths.gappa_*
+# runs this with Gappa and fails unless every goal is proved, or unless the
+# code holds the lines marked "code:":
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# code: kerekit(sc.sin, korlat, eredmeny.sin)
+# code: kerekit(sc.cos, korlat, eredmeny.cos)
 # code: const double sin_lo = (sin1.lo + (sa.lo + ch_lo)) + (sa.hi * q + ca.hi * hp);
 # code: const double cos_lo = (cos1.lo + (ca.lo - sh_lo)) + (ca.hi * q - sa.hi * hp);
 #
@@ -33,9 +36,9 @@
 # - the polynomials: |R + R MP - sin R| < 2^-78.5 (EP), |1 + MQ - cos R| <
 #   2^-87.9 (EQ) for |R| <= pi/512 + 2^-40 (pontos.sollya).
 #
-# The bound is reached at j = 1, where the sine S + C R cancels to half of
-# S (2^-64.51 there, below 2^-65.2 from j = 2 on), and by symmetry at j =
-# 127 for the cosine (pontos_ketszeres_negyed.g).
+# The larger bound is needed at j = 1, where the sine S + C R cancels to
+# half of S, and by symmetry at j = 127 for the cosine
+# (pontos_ketszeres_negyed.g); from j = 2 on, 2.3e-20 holds.
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;
@@ -103,7 +106,8 @@ Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
   /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20] }
+  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20]
+     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-2.3e-20, 2.3e-20] /\ (cos_v - CX) / CX in [-2.3e-20, 2.3e-20]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

@@ -1,9 +1,11 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp),
-# where n is a multiple of 128 (j = 0 and 128 of n = 128 m + j): the same
-# bound as pontos_ketszeres.g (which see), 3.9e-20 relatively, the results
-# being exactly those of j = 0 swapped and negated by m. The thresholds:
-# code: kerekit(sc.sin, 3.9e-20, eredmeny.sin)
-# code: kerekit(sc.cos, 3.9e-20, eredmeny.cos)
+# where n is a multiple of 128 (j = 0 and 128 of n = 128 m + j): within
+# 2.3e-20 relatively, the smaller of pontos_ketszeres.g's bounds (which see),
+# the results being exactly those of j = 0 swapped and negated by m. The
+# thresholds:
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# code: kerekit(sc.sin, korlat, eredmeny.sin)
+# code: kerekit(sc.cos, korlat, eredmeny.cos)
 #
 # Here S = 0 and C = 1 leave sin = rhi + (rlo + rhi p) and cos = 1 + q
 # (every product with 0 or 1 and every sum with 0 exact), and the sine may
@@ -44,7 +46,7 @@ Ms = R + R * MP;
 CR = 1 + MQ + EQ;
 { R in [1b-61, 0.006136] /\ (h_hi + h_lo - R) / R in [-1b-70, 1b-70] /\ (h_hi - R) / R in [-1b-52, 1b-52]
   /\ (Ms - SR) / SR in [-3.69e-22, 3.69e-22] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SR) / SR in [-3.9e-20, 3.9e-20] /\ (cos_v - CR) / CR in [-3.9e-20, 3.9e-20] }
+  -> (sin_v - SR) / SR in [-2.3e-20, 2.3e-20] /\ (cos_v - CR) / CR in [-2.3e-20, 2.3e-20] }
 (sin_v - SR) / SR -> (sin_v - Ms) / Ms + (Ms - SR) / SR + ((sin_v - Ms) / Ms) * ((Ms - SR) / SR);
 (sin_v - Ms) / Ms -> ((sl - (h_lo + hp)) + (hp - h_hi * p) + (h_hi + h_lo - R) + (h_hi - R) * p + R * (p - MP)) / Ms;
 (cos_v - CR) / CR -> ((q - MQ) - EQ) / CR;

@@ -1,10 +1,12 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp),
 # the cells j = 64..127 of n = 128 m + j: S = sin(j pi/256) = cos b and C =
 # cos(j pi/256) = sin b with b = (128 - j) pi/256 = k pi/256, k = 1..64. The
-# same computation, bound and hypotheses as pontos_ketszeres.g (which see);
-# here the cosine's error is largest, at k = 1. The thresholds:
-# code: kerekit(sc.sin, 3.9e-20, eredmeny.sin)
-# code: kerekit(sc.cos, 3.9e-20, eredmeny.cos)
+# same computation, bounds and hypotheses as pontos_ketszeres.g (which see);
+# here the cosine's error is largest, at k = 1 (j = 127), where the larger
+# bound is needed. The thresholds:
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# code: kerekit(sc.sin, korlat, eredmeny.sin)
+# code: kerekit(sc.cos, korlat, eredmeny.cos)
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;
@@ -72,7 +74,8 @@ Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
   /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20] }
+  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20]
+     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-2.3e-20, 2.3e-20] /\ (cos_v - CX) / CX in [-2.3e-20, 2.3e-20]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

@@ -258,6 +258,7 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
     // Each one found: its reduced argument's distance from the edge, by
     // MPFR, and its sine and cosine, for either sign.
     double legkozelebb = 1;
+    double korlathoz = 0;  // the largest error as a part of its cell's bound
     double legnagyobb_hiba = 0;
     long elteres = 0;
     mpfr_t x_m, ertek;
@@ -276,12 +277,14 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         for (const double y : {x, -x}) {
             mpfr_set_d(x_m, y, MPFR_RNDN);
             if (std::fabs(y) >= 0x1p-27) {  // the double-double path, before its rounding test
-                double e[4];
+                double e[5];
                 szogfuggvenyek_ketszeresen(y, e);
                 mpfr_sin(r, x_m, MPFR_RNDN);
-                legnagyobb_hiba = std::max(legnagyobb_hiba, relativ_hiba(r, e[0], e[1], t));
+                const double sin_hiba = relativ_hiba(r, e[0], e[1], t);
                 mpfr_cos(r, x_m, MPFR_RNDN);
-                legnagyobb_hiba = std::max(legnagyobb_hiba, relativ_hiba(r, e[2], e[3], t));
+                const double cos_hiba = relativ_hiba(r, e[2], e[3], t);
+                legnagyobb_hiba = std::max(legnagyobb_hiba, std::max(sin_hiba, cos_hiba));
+                korlathoz = std::max(korlathoz, std::max(sin_hiba, cos_hiba) / e[4]);
             }
             const szinusz_koszinusz sc = szogfuggvenyek(y);
             mpfr_sin(ertek, x_m, MPFR_RNDN);
@@ -293,10 +296,11 @@ TEST(Cellahatar, EveryDoubleWhoseReducedArgumentLiesAtACellEdge)
         }
     }
     std::printf("%zu doubles within 2^-60 of a cell edge (%ld lattice points looked at), the nearest reduced one 2^%.2f "
-                "from it; %ld differ from the model; the double-double path's largest error %.3g (bound 3.9e-20)\n",
-                k.talalatok.size(), k.jeloltek, std::log2(legkozelebb), elteres, legnagyobb_hiba);
+                "from it; %ld differ from the model; the double-double path's largest error %.3g, at most %.2f of its "
+                "cell's bound\n",
+                k.talalatok.size(), k.jeloltek, std::log2(legkozelebb), elteres, legnagyobb_hiba, korlathoz);
     EXPECT_EQ(elteres, 0);
-    EXPECT_LE(legnagyobb_hiba, 3.9e-20);
+    EXPECT_LE(korlathoz, 1.0);
     mpfr_clears(t, r, pifel, x_m, ertek, static_cast<mpfr_ptr>(nullptr));
 }
 

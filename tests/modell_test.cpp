@@ -704,7 +704,8 @@ TEST(Modell, PlainDoubleBoundGivesThePolarFieldsWindow)
 // pi/256 after 0 to 2^40 quarter turns (below 2^19 the direct reduction,
 // beyond it the exact one; the largest errors are at the first cell's far
 // edge, where S + C r cancels to half of S), the arctangent at its cells'
-// edges. Within the bounds that Gappa proves: the sine and cosine 3.9e-20
+// edges. Within the bounds that Gappa proves: the sine and cosine the one
+// their rounding test is given, 3.9e-20 or 2.3e-20 by the cell
 // (pontos_ketszeres*.g), the arctangent 2^-64 (arkusztangens_ketszeres.g).
 TEST(Modell, DoubleDoublePathsWithinTheirBounds)
 {
@@ -720,17 +721,21 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
     };
     double szinusz_hiba = 0;
     double koszinusz_hiba = 0;
+    double korlathoz = 0;  // the largest error as a part of its bound
     long szog_n = 0;
     const auto szog = [&](double x) {
         if (!(std::fabs(x) >= 0x1p-27) || !std::isfinite(x))
             return;
-        double e[4];
+        double e[5];
         szogfuggvenyek_ketszeresen(x, e);
         mpfr_set_d(arg, x, MPFR_RNDN);
         mpfr_sin(ertek, arg, MPFR_RNDN);
-        szinusz_hiba = std::max(szinusz_hiba, relativ(e[0], e[1]));
+        const double sin_hiba = relativ(e[0], e[1]);
         mpfr_cos(ertek, arg, MPFR_RNDN);
-        koszinusz_hiba = std::max(koszinusz_hiba, relativ(e[2], e[3]));
+        const double cos_hiba = relativ(e[2], e[3]);
+        szinusz_hiba = std::max(szinusz_hiba, sin_hiba);
+        koszinusz_hiba = std::max(koszinusz_hiba, cos_hiba);
+        korlathoz = std::max(korlathoz, std::max(sin_hiba, cos_hiba) / e[4]);
         ++szog_n;
     };
     mpfr_t hely, pi512;
@@ -778,11 +783,10 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
             arkusz(std::ldexp(nagyobb, -e), nagyobb);
     }
     mpfr_clears(arg, ertek, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
-    std::printf("sine and cosine: %ld arguments, largest errors %.3g and %.3g (bound 3.9e-20); "
-                "arctangent: %ld pairs, largest error 2^%.2f (bound 2^-64)\n",
-                szog_n, szinusz_hiba, koszinusz_hiba, arkusz_n, std::log2(arkusz_hiba));
-    EXPECT_LE(szinusz_hiba, 3.9e-20);
-    EXPECT_LE(koszinusz_hiba, 3.9e-20);
+    std::printf("sine and cosine: %ld arguments, largest errors %.3g and %.3g, at most %.2f of their cells' bounds "
+                "(3.9e-20 or 2.3e-20); arctangent: %ld pairs, largest error 2^%.2f (bound 2^-64)\n",
+                szog_n, szinusz_hiba, koszinusz_hiba, korlathoz, arkusz_n, std::log2(arkusz_hiba));
+    EXPECT_LE(korlathoz, 1.0);
     EXPECT_LE(arkusz_hiba, 0x1p-64);
 }
 
