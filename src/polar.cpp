@@ -4,8 +4,8 @@
 #include "pontos.h"
 
 #include "kompat.h"
-#include "szinusztabla.h"
 #include "polinomok.h"
+#include "szinusztabla.h"
 
 #include <cmath>
 #include <cstdint>

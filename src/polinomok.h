@@ -1,11 +1,12 @@
 // The sine's and cosine's polynomials, shared by the correctly rounded path
 // (pontos.cpp) and the polar fields' plain one (polar.cpp): sin h = h +
 // h P(h^2) and cos h = 1 + Q(h^2), Taylor's coefficients rounded to double
-// (pontos.sollya produces them). For |h| <= 2^-8 (and a rounding beyond),
-// |h P - (sin h - h)| < 2^-80, |Q - (cos h - 1)| < 2^-90, |P| < 2^-18.5 and
-// |Q| < 2^-16.99; for |h| <= pi/256 (and 2^-40 beyond), the same within
-// 2^-77 and 2^-84, h + h P within 2^-70 of sin h relatively, |P| < 2^-15.2
-// and |Q| < 2^-13.6: each certified by pontos.sollya.
+// (pontos.sollya produces them). For |h| <= pi/512 (and 2^-40 beyond),
+// |h P - (sin h - h)| < 2^-78.5, |Q - (cos h - 1)| < 2^-87.9, h + h P
+// within 2^-71.2 of sin h relatively, |P| < 2^-17.2 and |Q| < 2^-15.6; for
+// |h| <= pi/256 (and 2^-40 beyond), the same within 2^-77 and 2^-84, 2^-70
+// relatively, |P| < 2^-15.2 and |Q| < 2^-13.6: each certified by
+// pontos.sollya.
 #pragma once
 
 namespace polinom {

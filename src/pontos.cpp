@@ -1,13 +1,11 @@
 #include "pontos.h"
 
 #include "ketszeres.h"
-#include "kompat.h"
-#include "szinusztabla.h"
 #include "polinomok.h"
 #include "redukcio.h"
+#include "szinusztabla.h"
 #include "tobbszavas.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
