@@ -68,8 +68,9 @@ sc_dd szinusz_koszinusz_dd(dd r, std::uint64_t n)
 // holding the true value round to the same double, so does it. e is relativ
 // |v.hi| with 2^-100 |v.hi| more, which covers the rest: the true value is
 // within relativ |v| (1 + 2^-52) of v, and the product e and the differences
-// v.lo -+ e round by less than 2^-105 |v.hi| together. One sum each way and
-// a comparison, no branch on the signs.
+// v.lo -+ e round by less than 2^-105 |v.hi| together (pontos_kerekit.g
+// proves the ends either side of the true value; with 2^-120 instead, it
+// does not). One sum each way and a comparison, no branch on the signs.
 bool kerekit(dd v, double relativ, double& d)
 {
     const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
