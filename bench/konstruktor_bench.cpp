@@ -163,53 +163,34 @@ void szogfv_konyvtar(benchmark::State& state)
 // cannot, and a function's latency, the length of its longest dependency
 // chain, is what counts. How much of it a processor hides differs by machine,
 // so the two ratios bound what any machine shows.
-void arkusz_lanc_sajat(benchmark::State& state)
+template <class Fuggveny>
+void arkusz_lanc(benchmark::State& state, Fuggveny atan2)
 {
     const auto e = bemenetek(false, false);
     std::size_t i = 0;
     float elozo = 0.0F;
     for (auto _ : state) {
         const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
-        elozo = atan2_egyszeres(y + elozo * 0.0F, x);
+        elozo = atan2(y + elozo * 0.0F, x);
         benchmark::DoNotOptimize(elozo);
     }
 }
 
-void arkusz_lanc_konyvtar(benchmark::State& state)
-{
-    const auto e = bemenetek(false, false);
-    std::size_t i = 0;
-    float elozo = 0.0F;
-    for (auto _ : state) {
-        const auto& [y, x] = e[i++ & (bemenetek_szama - 1)];
-        elozo = std::atan2(y + elozo * 0.0F, x);
-        benchmark::DoNotOptimize(elozo);
-    }
-}
-
-void szogfv_lanc_sajat(benchmark::State& state)
+template <class Fuggveny>
+void szogfv_lanc(benchmark::State& state, Fuggveny sin_cos)
 {
     const auto e = bemenetek(true, false);
     std::size_t i = 0;
     double elozo = 0.0;
     for (auto _ : state) {
-        const szinusz_koszinusz sc = szogfuggvenyek(radianban(e[i++ & (bemenetek_szama - 1)].second) + elozo * 0.0);
+        const szinusz_koszinusz sc = sin_cos(radianban(e[i++ & (bemenetek_szama - 1)].second) + elozo * 0.0);
         elozo = sc.sin + sc.cos;
         benchmark::DoNotOptimize(elozo);
     }
 }
 
-void szogfv_lanc_konyvtar(benchmark::State& state)
-{
-    const auto e = bemenetek(true, false);
-    std::size_t i = 0;
-    double elozo = 0.0;
-    for (auto _ : state) {
-        const double radian = radianban(e[i++ & (bemenetek_szama - 1)].second) + elozo * 0.0;
-        elozo = std::sin(radian) + std::cos(radian);
-        benchmark::DoNotOptimize(elozo);
-    }
-}
+const auto konyvtar_atan2 = [](float y, float x) { return std::atan2(y, x); };
+const auto konyvtar_sin_cos = [](double x) { return szinusz_koszinusz{std::sin(x), std::cos(x)}; };
 
 BENCHMARK(arkusz_sajat);
 BENCHMARK(arkusz_konyvtar);
@@ -217,10 +198,10 @@ BENCHMARK(polar_sajat);
 BENCHMARK(polar_konyvtar);
 BENCHMARK(szogfv_sajat);
 BENCHMARK(szogfv_konyvtar);
-BENCHMARK(arkusz_lanc_sajat);
-BENCHMARK(arkusz_lanc_konyvtar);
-BENCHMARK(szogfv_lanc_sajat);
-BENCHMARK(szogfv_lanc_konyvtar);
+BENCHMARK_CAPTURE(arkusz_lanc, sajat, atan2_egyszeres);
+BENCHMARK_CAPTURE(arkusz_lanc, konyvtar, konyvtar_atan2);
+BENCHMARK_CAPTURE(szogfv_lanc, sajat, szogfuggvenyek);
+BENCHMARK_CAPTURE(szogfv_lanc, konyvtar, konyvtar_sin_cos);
 BENCHMARK_CAPTURE(sajat, xy, false, false);
 BENCHMARK_CAPTURE(konyvtar, xy, false, false);
 BENCHMARK_CAPTURE(sajat, rfi, true, false);
