@@ -1,14 +1,16 @@
 // The single-precision arctangent of y/x in the quadrant of (x, y), correctly
 // rounded for every pair of floats, by the program's own code.
 //
-// First in plain double (dupla_ut), decided for nearly every input; then in
-// double-double (arkusz_gyors). Both take atan of t = min/max of |x|, |y|
-// (0 < t <= 1) from a table of atan(i/64) and the Taylor series of
-// atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest t; then
-// pi/2 - a and pi - a by the quadrant. The double-double error is below 2^-64
-// of the result (proved by Gappa); it rounds to float only when the interval of that width
-// around it holds no float midpoint; otherwise (about one input in 2^37) the
-// slow path decides.
+// First in plain double (dupla_ut), decided for nearly every input: t =
+// min/max of |y|, |x| in one division, its cell i/64 by rounding 64 t to an
+// integer, a polynomial of degree 5 per cell, and the quadrant and sign
+// folded into the cell's table (arkuszcellak.h). Then in double-double
+// (arkusz_gyors): atan of t from a table of atan(i/64) and the Taylor
+// series of atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest
+// t; then pi/2 - a and pi - a by the quadrant. The double-double error is
+// below 2^-64 of the result (proved by Gappa); it rounds to float only when
+// the interval of that width around it holds no float midpoint; otherwise
+// (about one input in 2^37) the slow path decides.
 //
 // Slow path (Ziv's strategy): the same quadrant formula in fixed point of 32 f
 // fractional bits with multiword integers. The arctangent of the rational
@@ -26,10 +28,12 @@
 // subnormal float), toward zero.
 #include "pontos.h"
 
+#include "arkuszcellak.h"
 #include "ketszeres.h"
 #include "kompat.h"
 #include "tobbszavas.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -142,8 +146,7 @@ constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
 // atan u = u + u P(u^2): the series' coefficients (-1)^k / (2k + 1) rounded
 // to double (arkusztangens.sollya produces them). To u^15, for |u| <=
 // 2^-7 (and a rounding beyond), the error is below 2^-69.5 |atan u| and
-// |P| < 2^-15.5; to u^7, for |u| < 2^-6.9, below 2^-58.3 |atan u|: each
-// certified by arkusztangens.sollya.
+// |P| < 2^-15.5, certified by arkusztangens.sollya.
 constexpr double at3 = -0x1.5555555555555p-2;
 constexpr double at5 = 0x1.999999999999ap-3;
 constexpr double at7 = -0x1.2492492492492p-3;
@@ -192,47 +195,106 @@ dd arkusz_gyors(dd t)
     return osszeg(atan_tabla[i], atan_u);
 }
 
-// The float nearest to atan2 in plain double, the first try (kisebb = min,
-// nagyobb = max of |y|, |x|; forditott: |y| > |x|; balra: x < 0): true if
-// decided.
-//
-// With c = i/64 near t = kisebb / nagyobb (found in float), u = (t - c) /
-// (1 + t c) = (kisebb - c nagyobb) / (nagyobb + c kisebb): c times a float
-// is exact, so u takes three roundings, 3 2^-53 of itself, |u| < 2^-6.9.
-// atan u = u + u P(u^2), P to u^7 above (within 2^-58.3 of atan u); the
-// table's pair is exact to 2^-106; the two last sums add 2 2^-53. Since
-// atan t >= |u| / 2 where c > 0 and atan t = atan u where c = 0, the error
-// stays below 2^-49 of the result, also after pi/2 - a and pi - a; and the
-// interval d (1 +- 2^-50), its ends rounded to double, holds the true value.
-// Both are proved by Gappa (arkusztangens_dupla_ut.g, and _0.g for c = 0),
-// whose threshold is this one. The test is decided where the floats at both
-// ends are the same (rounding is monotone).
-double dupla_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
+// The plain double path's tables, laid out from arkuszcellak.h so that one
+// index finds each: the value at c by the cell i and q + 4 s (q = forditott
+// + 2 balra, the quadrant's formula: atan, pi/2 - atan, pi - atan, pi/2 +
+// atan; s: y < 0, which negates it), and the polynomial by 2 i + s', s' =
+// 1 where it is negated (the formula subtracts it, or y < 0, not both).
+// Negating is exact, and rounding is symmetric: each sign computes the same
+// magnitudes.
+struct dupla_tablak {
+    double ertek[65][8];
+    struct alignas(64) sor {
+        double p[5];
+    } polinom[130];
+};
+
+constexpr dupla_tablak dupla_tablakbol()
 {
-    // The cell from a quotient in float, then the nearest i: within
-    // 1/128 + 2^-23 of t, as the proof assumes.
-    const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
-    const double c = static_cast<double>(i) / 64.0;
-    const double k = static_cast<double>(kisebb);
-    const double n = static_cast<double>(nagyobb);
-    const double u = (k - c * n) / (n + c * k);
-    const double s = u * u;
-    const double p = s * (at3 + s * (at5 + s * at7));
-    double d = atan_tabla[i].hi + (u + (atan_tabla[i].lo + u * p));
-    if (forditott)
-        d = (pifel_dd.hi - d) + pifel_dd.lo;
-    if (balra)
-        d = (pi_dd.hi - d) + pi_dd.lo;
-    return d;
+    dupla_tablak t{};
+    for (int i = 0; i <= 64; ++i) {
+        for (int q = 0; q < 4; ++q) {
+            t.ertek[i][q] = arkusz_cellak[i].ertek[q];
+            t.ertek[i][q + 4] = -arkusz_cellak[i].ertek[q];
+        }
+        for (int k = 0; k < 5; ++k) {
+            t.polinom[2 * i].p[k] = arkusz_cellak[i].p[k];
+            t.polinom[2 * i + 1].p[k] = -arkusz_cellak[i].p[k];
+        }
+    }
+    return t;
 }
 
-bool dupla_ut(float kisebb, float nagyobb, bool forditott, bool balra, float& f)
+constexpr dupla_tablak dupla_tablak_ = dupla_tablakbol();
+
+// Adding it rounds a double in [0, 2^51) to the nearest integer, which then
+// stands in the low bits of the sum.
+constexpr double egeszre = 0x1.8p52;
+
+// atan2(y, x) in plain double, for finite, non-zero y and x whose quotient
+// t = min/max of |y|, |x| is at least 2^-40.
+//
+// t is one rounding from the true quotient T (so atan t within 2^-53 T of
+// atan T); 64 t is exact, m rounds it to the nearest integer i, the cell,
+// and d = 64 t - i is exact, |d| <= 1/2 (arkusztangens_cella.g proves
+// both). Then the cell's value at c = i/64 plus the polynomial in d, which
+// Sollya certifies within 2^-45.6 of atan t - atan c relatively to atan t
+// (2^-49 in cell 0). Gappa proves the whole within 0x1.8p-46 (2^-45.4) of
+// the true atan2 relatively: arkusztangens_dupla_ut.g for atan t in the
+// cells i >= 1, _pi.g for pi/2 - atan t, pi - atan t and pi/2 + atan t,
+// _0.g for atan t in cell 0, where the value is d p1 + d^3 (p3 + d^2 p5)
+// (p2 = p4 = 0 add exactly nothing). min, max and the table's index take
+// no branch: the quadrant is as unpredictable as the operands.
+double dupla_ertek(float y, float x)
 {
-    const double d = dupla_ertek(kisebb, nagyobb, forditott, balra);
-    const auto also = static_cast<float>(d * (1.0 - 0x1p-50));
-    const auto felso = static_cast<float>(d * (1.0 + 0x1p-50));
-    f = also;
-    return also == felso;
+    const float ay = std::fabs(y);
+    const float ax = std::fabs(x);
+    const auto forditott = static_cast<std::uint32_t>(ay > ax);
+    const double k = static_cast<double>(ay < ax ? ay : ax);
+    const double n = static_cast<double>(ax < ay ? ay : ax);
+    const double t64 = k / n * 64.0;
+    const double m = t64 + egeszre;
+    const auto i = static_cast<std::uint32_t>(kompat::bit_cast<std::uint64_t>(m));
+    const double d = t64 - (m - egeszre);
+    const std::uint32_t balra = kompat::bit_cast<std::uint32_t>(x) >> 31U;
+    const std::uint32_t negativ = kompat::bit_cast<std::uint32_t>(y) >> 31U;
+    const double h = dupla_tablak_.ertek[i][forditott + 2 * balra + 4 * negativ];
+    const double* p = dupla_tablak_.polinom[2 * i + (forditott ^ balra ^ negativ)].p;
+    const double d2 = d * d;
+    const double d3 = d2 * d;
+    return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
+}
+
+// The plain path's value is within 0x1.8p-46 of the true one relatively (the
+// proofs' goal), so less than 192 units of its last place from it (|v| <
+// 2^53 units). Its bits below a float's 24 are the low 29; a float midpoint
+// is where they are 2^28, and the next midpoints, even across a power of
+// two, are 2^27 units or more away. So where those bits are more than 192
+// from 2^28, no midpoint lies between v and the true value, and both round
+// to the same float. |v| lies between atan(2^-40) and pi: normal floats.
+constexpr std::uint64_t tures = 192;
+
+bool eldontott(double v)
+{
+    const auto b = kompat::bit_cast<std::uint64_t>(v);
+    return ((b + (tures - 0x10000000U)) & 0x1fffffffU) > 2 * tures;
+}
+
+// The float nearest to a nonzero finite v if decided; zero, infinite and NaN operands and
+// tiny angles (t < 2^-40) are left to the general path.
+bool dupla_ut(float y, float x, float& f)
+{
+    const std::uint32_t by = kompat::bit_cast<std::uint32_t>(y) & 0x7fffffffU;
+    const std::uint32_t bx = kompat::bit_cast<std::uint32_t>(x) & 0x7fffffffU;
+    if (by - 1U >= 0x7f7fffffU || bx - 1U >= 0x7f7fffffU)  // zero wraps to the top
+        return false;
+    const float ay = std::fabs(y);
+    const float ax = std::fabs(x);
+    if (static_cast<double>(ay < ax ? ay : ax) < static_cast<double>(ax < ay ? ay : ax) * 0x1p-40)
+        return false;
+    const double v = dupla_ertek(y, x);
+    f = static_cast<float>(v);
+    return eldontott(v);
 }
 
 // The float nearest to v > 0 if the interval v (1 +- relativ) holds no float
@@ -341,9 +403,7 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
     return maradek > 0 ? folotte : alatta;
 }
 
-// What the plain double path leaves undecided (one input in some 2^20):
-// out of line and marked cold, so that the common path need not save
-// registers for it.
+// What the plain double path leaves undecided (one input in some 2^20).
 dd ketszeres_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
     dd v = arkusz_gyors(hanyados({static_cast<double>(kisebb), 0.0}, {static_cast<double>(nagyobb), 0.0}));
@@ -373,11 +433,8 @@ float veges(float ay, float ax, bool balra, bool csak_lassan)
     const bool forditott = ay > ax;
     const float kisebb = forditott ? ax : ay;
     const float nagyobb = forditott ? ay : ax;
-    float eredmeny = 0;
     if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40)
         return apro_szog(kisebb, nagyobb);
-    if (!csak_lassan && dupla_ut(kisebb, nagyobb, forditott, balra, eredmeny))
-        return eredmeny;
     return ketszeresen(kisebb, nagyobb, forditott, balra, csak_lassan);
 }
 
@@ -400,13 +457,23 @@ float arkusztangens(float y, float x, bool csak_lassan)
     return std::copysign(eredmeny, y);
 }
 
+// Out of line and marked cold, so that the plain path need not save
+// registers for it.
+[[gnu::noinline, gnu::cold]] float altalanos_ut(float y, float x)
+{
+    return arkusztangens(y, x, false);
+}
+
 }  // namespace
 
 lassu_utak_szama lassu_utak = {0, 0, 0};
 
 float atan2_egyszeres(float y, float x)
 {
-    return arkusztangens(y, x, false);
+    float eredmeny = 0;
+    if (dupla_ut(y, x, eredmeny)) [[likely]]
+        return eredmeny;
+    return altalanos_ut(y, x);
 }
 
 const double* arkusz_tabla()
@@ -416,10 +483,12 @@ const double* arkusz_tabla()
 
 double atan2_duplan(float y, float x)
 {
-    const float ay = std::fabs(y);
-    const float ax = std::fabs(x);
-    const bool forditott = ay > ax;
-    return dupla_ertek(forditott ? ax : ay, forditott ? ay : ax, forditott, std::signbit(x));
+    return dupla_ertek(y, x);
+}
+
+bool atan2_eldontott(double v)
+{
+    return eldontott(v);
 }
 
 double atan2_ketszeresen(float y, float x, double& lo)

@@ -1,18 +1,27 @@
-# The arctangent's plain double path picks its cell c = i/64 from a float
-# quotient (dupla_ertek in arkusztangens.cpp); its proofs
-# (arkusztangens_dupla_ut.g, _0.g) take |t - c| <= 2^-7 + 2^-23 for the
-# true quotient t = kisebb / nagyobb in [0, 1]. This proves it. The test
-# maths.gappa_* runs this with Gappa and fails unless the goal is proved, or
-# unless the code holds the line marked "code:" below:
-# code: const int i = static_cast<int>(kisebb / nagyobb * 64.0F + 0.5F);
+# The arctangent's plain double path (dupla_ertek in arkusztangens.cpp)
+# finds its cell by rounding 64 t to an integer, t the double nearest to the
+# quotient T = min/max of |y|, |x|: m = 64 t + 1.5 2^52 rounded, i = m -
+# 1.5 2^52, d = 64 t - i. Its proofs (arkusztangens_dupla_ut*.g) take d
+# exact and |d| <= 1/2, and t within 2^-53 of T relatively; this proves it
+# for every T from 2^-40 (below, the path is not taken) to 1. The test
+# maths.gappa_* runs this with Gappa and fails unless every goal is proved,
+# or unless the code holds the lines marked "code:" below:
+# code: const double m = t64 + egeszre;
+# code: const double d = t64 - (m - egeszre);
+# code: constexpr double egeszre = 0x1.8p52;
 #
-# The steps: q, the float nearest t (the quotient of two floats, however
-# small or large they are, as long as t itself is the same); q 64, exact;
-# w, the float nearest q 64 + 1/2 (a fused multiply-add gives the same, the
-# product being exact); i = w cut toward zero.
-@f32 = float<ieee_32, ne>;
-q = f32(t);
-w = f32(q * 64 + 0.5);
-i = int<zr>(w);
-{ t in [0, 1] -> t - i / 64 in [-0x1.0001p-7, 0x1.0001p-7] }
-t - i / 64 -> (t - q) - (w - (q * 64 + 0.5)) / 64 + (w - i) / 64 - 1 / 128;
+# m lies in [2^52, 2^53), where doubles are the integers, so i is one; its
+# value stands in m's low bits (the code reads it there), since 0 <= i <= 64.
+# 64 t is exact (a power of two, no overflow or underflow). Split at 1/2 and
+# 1: below 1/2, i = 0 and d = 64 t; between, i is 0 or 1 and d exact by
+# Sterbenz; above 1, 64 t and i are multiples of 2^-52 and |d| <= 1/2.
+@rnd = float<ieee_64, ne>;
+K = 6755399441055744;
+t = rnd(T);
+t64 = t * 64;
+m = rnd(t64 + K);
+i = rnd(m - K);
+d = rnd(t64 - i);
+{ T in [1b-40, 1]
+  -> (t - T) / T in [-1b-53, 1b-53] /\ d - (t64 - i) in [0, 0] /\ t64 - i in [-0.5, 0.5] /\ i in [0, 64] }
+$ t64 in (0.5, 1);

@@ -1,100 +1,54 @@
-# The plain double path of the arctangent (dupla_ut in arkusztangens.cpp):
-# its value d, before and after the quadrant's pi/2 - d and pi - d, is within
-# 2^-49 of the true one, and the rounding test's interval
-# [d (1 - 2^-50), d (1 + 2^-50)], each end rounded to double, holds the true
-# value; so where both ends round to the same float, that float is the
-# correctly rounded atan2. The test maths.gappa_* runs this with Gappa and
-# fails unless every goal is proved, or unless the code uses the threshold
-# proved here (m_le, m_ge):
-# code: d * (1.0 - 0x1p-50)
-# code: d * (1.0 + 0x1p-50)
+# The plain double path of the arctangent (dupla_ertek in arkusztangens.cpp)
+# where its value is atan t and the cell is i >= 1: v is within 0x1.8p-46
+# (2^-45.4) of the true atan2 relatively. The rounding test (eldontott) takes
+# this as 192 units of v's last place (0x1.8p-46 2^53 = 192; |v| < 2^53
+# units). The test maths.gappa_* runs this with Gappa and fails unless every
+# goal is proved, or unless the code holds the lines marked "code:" below:
+# code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
+# code: constexpr std::uint64_t tures = 192;
 #
-# Variables: k, n the smaller and larger operand (floats), c = i/64 the cell,
-# Thi + Tlo the table's atan c, u the computed quotient, d1..d4 the value
-# without quadrant, pi/2 - it, pi - it, pi - (pi/2 - it); Mu, Md, V1..V4 the
-# same in exact arithmetic, T = atan c, AU = atan Mu, P2 = pi/2, P = pi.
+# Variables: d = 64 t - i, exact (arkusztangens_cella.g); p1..p5 the cell's
+# coefficients and h its value at c = i/64 (arkuszcellak.h); H = atan c
+# exactly; F0 = atan T - atan c for the true quotient T, FT = atan t - atan c
+# for the computed t; V = H + F0, the true atan2; MA + MB the polynomial in
+# exact arithmetic.
 #
 # Hypotheses, and why they hold:
-# - n in [1, 2]: every intermediate is a normal double for any pair of
-#   floats (at least 2^-277, at most 2^130), so scaling both operands by a
-#   power of two scales every rounding with them;
-# - |Mu| <= 0.00782: the cell comes from the float quotient, so |t - c| <=
-#   2^-7 + 2^-23 (arkusztangens_cella.g proves it),
-#   and |Mu| = |t - c| / (1 + t c) <= 0.0078126;
-# - the approximation: |Mu + Mu P(Mu^2) - atan Mu| <= 2^-58.3 |atan Mu|
-#   for |Mu| < 2^-6.9 (arkusztangens.sollya), here with 2^-58, and
-#   |atan Mu| <= |Mu|;
-# - Thi + Tlo, ph + pl, pih + pil the double-doubles nearest to atan c,
-#   pi/2 and pi (the table test with MPFR, arkusztangens.sollya).
+# - |d| <= 1/2 (arkusztangens_cella.g);
+# - |p1| <= 2^-6, and so on: the largest of each coefficient over all cells
+#   (arkusztangens.sollya certifies each);
+# - H in [atan(1/64), pi/4], h the double nearest to it (Sollya rounds it);
+# - |F0| <= H / 2: the cell is within 1/128 of c (d, t exact enough), and
+#   arkusztangens.sollya certifies atan((i +- 1/2)/64) within half of atan c
+#   of it (0.49997 at i = 1, less beyond); V = atan T >= atan(1/128), <= pi/4;
+# - |MA + MB - FT| <= 0x1.52p-46 V: arkusztangens.sollya certifies it within
+#   2^-45.6 (0x1.51p-46) of atan((i - 1/2)/64), the least atan t in the
+#   cell, and atan T is at least that times 1 - 2^-53;
+# - |FT - F0| <= 0x1.48p-53 V: atan is 1-Lipschitz, |t - T| <= 2^-53 T
+#   (arkusztangens_cella.g) and T <= (4/pi) atan T for T in [0, 1].
 #
-# This file: the cells c >= 1/64, so T in [atan(1/64), pi/4]; the proof is
-# split where T crosses a power of two. arkusztangens_dupla_ut_0.g: c = 0.
+# This file: the first quadrant's formula atan t, cells i >= 1 (split where
+# H crosses a power of two). arkusztangens_dupla_ut_pi.g: pi/2 - atan t,
+# pi - atan t, pi/2 + atan t, every cell; _0.g: atan t in cell 0. A negative
+# y negates the table's entries, so the roundings are the same.
 @rnd = float<ieee_64, ne>;
-@f32 = float<ieee_32, ne>;
-at3 = -0x1.5555555555555p-2;
-at5 = 0x1.999999999999ap-3;
-at7 = -0x1.2492492492492p-3;
-ph = 0x1.921fb54442d18p+0;
-pl = 0x1.1a62633145c07p-54;
-pih = 0x1.921fb54442d18p+1;
-pil = 0x1.1a62633145c07p-53;
-m_le = 1 - 1b-50;
-m_ge = 1 + 1b-50;
-
-n = f32(n_);
-k = f32(k_);
-c = fixed<-6, dn>(c_);
-Thi = rnd(Thi_);
-Tlo = rnd(Tlo_);
-num rnd= k - c * n;
-den rnd= n + c * k;
-u rnd= num / den;
-s rnd= u * u;
-p rnd= s * (at3 + s * (at5 + s * at7));
-d1 rnd= Thi + (u + (Tlo + u * p));
-d2 rnd= (ph - d1) + pl;
-d3 rnd= (pih - d1) + pil;
-d4 rnd= (pih - d2) + pil;
-
-Mu = (k - c * n) / (n + c * k);
-Ms = Mu * Mu;
-Mp = Ms * (at3 + Ms * (at5 + Ms * at7));
-Md = Thi + (Mu + (Tlo + Mu * Mp));
-V1 = T + AU;
-V2 = P2 - V1;
-V3 = P - V1;
-V4 = P - V2;
-
-lo1 rnd= d1 * m_le;
-hi1 rnd= d1 * m_ge;
-lo2 rnd= d2 * m_le;
-hi2 rnd= d2 * m_ge;
-lo3 rnd= d3 * m_le;
-hi3 rnd= d3 * m_ge;
-lo4 rnd= d4 * m_le;
-hi4 rnd= d4 * m_ge;
-
-{ n in [1, 2] /\ k in [0, 2] /\ c in [0.015625, 1] /\ Mu in [-0.00782, 0.00782]
-  /\ T in [0.0156237, 0.7854] /\ Thi - T in [-1b-53, 1b-53] /\ Thi + Tlo - T in [-1b-106, 1b-106]
-  /\ Tlo in [-1b-54, 1b-54] /\ AU in [-0.00783, 0.00783] /\ Mu + Mu * Mp - AU in [-1b-64, 1b-64]
-  /\ P2 in [1.5707963267, 1.5707963268] /\ ph + pl - P2 in [-1b-106, 1b-106]
-  /\ P in [3.1415926535, 3.1415926536] /\ pih + pil - P in [-1b-105, 1b-105]
-  -> (d1 - V1) / V1 in [-1b-49, 1b-49] /\ (d2 - V2) / V2 in [-1b-49, 1b-49]
-     /\ (d3 - V3) / V3 in [-1b-49, 1b-49] /\ (d4 - V4) / V4 in [-1b-49, 1b-49]
-     /\ (lo1 - V1) / V1 <= 0 /\ (hi1 - V1) / V1 >= 0 /\ (lo2 - V2) / V2 <= 0 /\ (hi2 - V2) / V2 >= 0
-     /\ (lo3 - V3) / V3 <= 0 /\ (hi3 - V3) / V3 >= 0 /\ (lo4 - V4) / V4 <= 0 /\ (hi4 - V4) / V4 >= 0 }
-(d1 - V1) / V1 -> (d1 - Md) / V1 + ((Thi + Tlo - T) + (Mu + Mu * Mp - AU)) / V1;
-(d2 - V2) / V2 -> ((d2 - ((ph - d1) + pl)) + (ph + pl - P2) - (d1 - V1)) / V2;
-(d3 - V3) / V3 -> ((d3 - ((pih - d1) + pil)) + (pih + pil - P) - (d1 - V1)) / V3;
-(d4 - V4) / V4 -> ((d4 - ((pih - d2) + pil)) + (pih + pil - P) - (d2 - V2)) / V4;
-d1 - V1 -> ((d1 - V1) / V1) * V1;
-d2 - V2 -> ((d2 - V2) / V2) * V2;
-(lo1 - V1) / V1 -> ((lo1 - d1 * m_le) / (d1 * m_le)) * (((d1 - V1) / V1 + 1) * m_le) + ((d1 - V1) / V1) * m_le - 1b-50;
-(hi1 - V1) / V1 -> ((hi1 - d1 * m_ge) / (d1 * m_ge)) * (((d1 - V1) / V1 + 1) * m_ge) + ((d1 - V1) / V1) * m_ge + 1b-50;
-(lo2 - V2) / V2 -> ((lo2 - d2 * m_le) / (d2 * m_le)) * (((d2 - V2) / V2 + 1) * m_le) + ((d2 - V2) / V2) * m_le - 1b-50;
-(hi2 - V2) / V2 -> ((hi2 - d2 * m_ge) / (d2 * m_ge)) * (((d2 - V2) / V2 + 1) * m_ge) + ((d2 - V2) / V2) * m_ge + 1b-50;
-(lo3 - V3) / V3 -> ((lo3 - d3 * m_le) / (d3 * m_le)) * (((d3 - V3) / V3 + 1) * m_le) + ((d3 - V3) / V3) * m_le - 1b-50;
-(hi3 - V3) / V3 -> ((hi3 - d3 * m_ge) / (d3 * m_ge)) * (((d3 - V3) / V3 + 1) * m_ge) + ((d3 - V3) / V3) * m_ge + 1b-50;
-(lo4 - V4) / V4 -> ((lo4 - d4 * m_le) / (d4 * m_le)) * (((d4 - V4) / V4 + 1) * m_le) + ((d4 - V4) / V4) * m_le - 1b-50;
-(hi4 - V4) / V4 -> ((hi4 - d4 * m_ge) / (d4 * m_ge)) * (((d4 - V4) / V4 + 1) * m_ge) + ((d4 - V4) / V4) * m_ge + 1b-50;
-$ T in (0.03125, 0.0625, 0.125, 0.25, 0.5);
+d2 rnd= d * d;
+d3 rnd= d2 * d;
+A rnd= d * (p1 + p2 * d);
+B rnd= d3 * ((p3 + p4 * d) + d2 * p5);
+v rnd= (h + A) + B;
+Md2 = d * d;
+Md3 = Md2 * d;
+MA = d * (p1 + p2 * d);
+MB = Md3 * ((p3 + p4 * d) + Md2 * p5);
+Mv = (h + MA) + MB;
+V = H + F0;
+{ d in [-0.5, 0.5] /\ p1 in [-0x1p-6, 0x1p-6] /\ p2 in [-0x1.4c9p-14, 0x1.4c9p-14]
+  /\ p3 in [-0x1.5556p-20, 0x1.5556p-20] /\ p4 in [-0x1.8e6p-27, 0x1.8e6p-27] /\ p5 in [-0x1.9993p-33, 0x1.9993p-33]
+  /\ H in [0.0156, 0.7854] /\ (h - H) / H in [-1b-53, 1b-53] /\ F0 / H in [-0.5, 0.5] /\ V in [0.0078, 0.7854]
+  /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
+  -> (v - V) / V in [-0x1.8p-46, 0x1.8p-46] }
+(v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;
+H / V -> 1 / (1 + F0 / H);
+H + F0 -> H * (1 + F0 / H);
+$ H in (0.03125, 0.0625, 0.125, 0.25, 0.5);

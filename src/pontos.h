@@ -15,10 +15,16 @@ float atan2_egyszeres(float y, float x);
 // the tests, which check it against MPFR on inputs of every kind.
 float atan2_lassu_uton(float y, float x);
 
-// The plain double path's value of atan2(|y|, |x|) with x's sign, before its
-// rounding test, for finite non-zero y and x: for the tests, which measure
-// its error against the bound that Gappa proves.
+// The plain double path's value of atan2(y, x) before its rounding test,
+// for finite non-zero y and x whose smaller magnitude is at least 2^-40 of
+// the larger: for the tests, which measure its error against the bound that
+// Gappa proves.
 double atan2_duplan(float y, float x);
+
+// That path's rounding test: true where the float nearest to v is the one
+// nearest to every value within 0x1.8p-46 of v relatively (v normal, v in
+// the path's range); for the tests, which take v at the float midpoints.
+bool atan2_eldontott(double v);
 
 // The double-double path's value of the same, hi returned and lo in lo, for
 // the tests, which measure its error against its bound.

@@ -575,10 +575,11 @@ TEST(Modell, SineAndCosineAtTheTableCellEdges)
 }
 
 // The arctangent's plain double path, measured against MPFR where its error
-// is largest: quotients at the cells' edges and centres (where u cancels),
-// tiny and whole ones, random ones, in all four quadrants. Its error must
-// stay within the bound that Gappa proves (arkusztangens_dupla_ut.g):
-// 2^-49 of the result.
+// is largest: quotients at the cells' edges and centres, small ones (down to
+// 2^-40, below which the path is not taken), whole ones, random ones, in all
+// four quadrants and with both signs of y. Its error must stay within the
+// bound that Gappa proves (arkusztangens_dupla_ut*.g): 0x1.8p-46 of the
+// result.
 TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
 {
     const std::uint64_t lepes = ritkitas();
@@ -590,7 +591,7 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
     long n = 0;
     const auto mer = [&](float kisebb, float nagyobb) {
         for (const auto& [y, x] : {std::pair{kisebb, nagyobb}, {nagyobb, kisebb}, {kisebb, -nagyobb},
-                                   {nagyobb, -kisebb}}) {
+                                   {nagyobb, -kisebb}, {-kisebb, nagyobb}, {-nagyobb, -kisebb}}) {
             mpfr_set_flt(y_m, y, MPFR_RNDN);
             mpfr_set_flt(x_m, x, MPFR_RNDN);
             mpfr_atan2(pontos, y_m, x_m, MPFR_RNDN);
@@ -607,23 +608,55 @@ TEST(Modell, ArctangentPlainDoublePathWithinItsProvenBound)
             const auto kozep = bitmintak(static_cast<float>(static_cast<double>(nagyobb) * j / 128.0));
             for (std::uint32_t u = kozep > 64 ? kozep - 64 : 1; u <= kozep + 64; u += static_cast<std::uint32_t>(lepes)) {
                 const float kisebb = lebegopontos(u);
-                if (kisebb <= nagyobb)
+                if (kisebb <= nagyobb && kisebb >= std::ldexp(nagyobb, -40))
                     mer(kisebb, nagyobb);
             }
         }
-        for (int e = 1; e <= 60; ++e)
+        for (int e = 1; e <= 40; ++e)
             mer(std::ldexp(nagyobb, -e), nagyobb);
     }
     std::uniform_real_distribution<float> egyenletes(0.0F, 1.0F);
     for (std::uint64_t i = 0; i < 50000 / lepes; ++i) {
         const float nagyobb = std::ldexp(1.0F + egyenletes(v), static_cast<int>(v() % 200) - 100);
         const float kisebb = nagyobb * egyenletes(v);
-        if (kisebb > 0)
+        if (kisebb >= std::ldexp(nagyobb, -40))
             mer(kisebb, nagyobb);
     }
     mpfr_clears(pontos, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
-    std::printf("%ld pairs, largest error 2^%.2f of the result (proven: 2^-49)\n", n, std::log2(legnagyobb));
-    EXPECT_LE(legnagyobb, 0x1p-49);
+    std::printf("%ld pairs, largest error 2^%.2f of the result (proven: 0x1.8p-46 = 2^-45.42)\n", n,
+                std::log2(legnagyobb));
+    EXPECT_LE(legnagyobb, 0x1.8p-46);
+}
+
+// That path's rounding test, at the float midpoints: it must refuse every
+// double within 192 units of the last place of one (the proven error, 0x1.8p-46
+// of the value, is less than that) and decide the rest. Every double within
+// 200 units of the midpoints of the floats at a power of two (above,
+// below and across it) and of some others, of both signs, over the path's
+// range (atan(2^-40) to pi).
+TEST(Modell, ArctangentRoundingTestRefusesExactlyNearMidpoints)
+{
+    long hibas = 0;
+    long n = 0;
+    for (int e = -40; e <= 1; ++e) {
+        for (const float f : {std::ldexp(1.0F, e), std::ldexp(0x1.fffffep-1F, e), std::ldexp(0x1.800002p+0F, e),
+                              std::ldexp(0x1.921fb6p+0F, e)}) {
+            for (const float g : {std::nextafter(f, 0.0F), std::nextafter(f, 4.0F)}) {
+                const double kozep = (static_cast<double>(f) + static_cast<double>(g)) / 2;  // exact
+                for (std::int64_t j = -200; j <= 200; ++j) {
+                    const double v = duplakent(bitjei(kozep) + static_cast<std::uint64_t>(j));
+                    const bool elvart = j < -192 || j > 192;
+                    for (const double w : {v, -v}) {
+                        ++n;
+                        if (atan2_eldontott(w) != elvart && ++hibas <= 5)
+                            ADD_FAILURE() << std::hexfloat << w << " is " << j << " units from a midpoint";
+                    }
+                }
+            }
+        }
+    }
+    std::printf("%ld doubles around float midpoints, %ld judged wrongly\n", n, hibas);
+    EXPECT_EQ(hibas, 0);
 }
 
 // The polar fields' plain double sine and cosine, measured against MPFR

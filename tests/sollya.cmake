@@ -1,6 +1,7 @@
 # The maths' constants and bounds, as Sollya produces and certifies them:
 # runs src/<name>.sollya, fails on a bound above its claim, and on a constant
-# that no source in src/ declares exactly as the script prints it.
+# or a table's row (a line indented by four spaces) that no source in src/
+# declares exactly as the script prints it.
 # Usage: cmake -DSOLLYA=<sollya> -DFORRAS=<source tree> -DNEV=<name> -P sollya.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
@@ -19,7 +20,7 @@ foreach(sor IN LISTS sorok)
     list(APPEND hiba "a bound above its claim: ${sor}")
   elseif(sor MATCHES "^bound ")
     math(EXPR korlatok "${korlatok} + 1")
-  elseif(sor MATCHES "^constexpr ")
+  elseif(sor MATCHES "^constexpr " OR sor MATCHES "^    {")
     # Sollya writes 0x1p0 where C++'s %a writes 0x1p+0.
     string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
     string(FIND "${forras}" "${sor}" hol)
