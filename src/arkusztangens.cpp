@@ -37,6 +37,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -280,17 +281,17 @@ bool eldontott(double v)
     return ((b + (tures - 0x10000000U)) & 0x1fffffffU) > 2 * tures;
 }
 
-// The float nearest to a nonzero finite v if decided; zero, infinite and NaN operands and
-// tiny angles (t < 2^-40) are left to the general path.
+// The float nearest to atan2(y, x) if the plain path decides it. Left to
+// the general path: a sum of the magnitudes that is NaN or infinite (NaN
+// and infinite operands, and finite ones beyond 2^127), and a smaller
+// magnitude at most 2^-40 of the larger (zeros too).
 bool dupla_ut(float y, float x, float& f)
 {
-    const std::uint32_t by = kompat::bit_cast<std::uint32_t>(y) & 0x7fffffffU;
-    const std::uint32_t bx = kompat::bit_cast<std::uint32_t>(x) & 0x7fffffffU;
-    if (by - 1U >= 0x7f7fffffU || bx - 1U >= 0x7f7fffffU)  // zero wraps to the top
-        return false;
     const float ay = std::fabs(y);
     const float ax = std::fabs(x);
-    if (static_cast<double>(ay < ax ? ay : ax) < static_cast<double>(ax < ay ? ay : ax) * 0x1p-40)
+    const double k = static_cast<double>(ay < ax ? ay : ax);
+    const double n = static_cast<double>(ax < ay ? ay : ax);
+    if (!(ay + ax < std::numeric_limits<float>::infinity()) || !(k > n * 0x1p-40))
         return false;
     const double v = dupla_ertek(y, x);
     f = static_cast<float>(v);
