@@ -36,6 +36,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -213,12 +214,12 @@ struct dupla_tablak {
 constexpr dupla_tablak dupla_tablakbol()
 {
     dupla_tablak t{};
-    for (int i = 0; i <= 64; ++i) {
-        for (int q = 0; q < 4; ++q) {
+    for (std::size_t i = 0; i <= 64; ++i) {
+        for (std::size_t q = 0; q < 4; ++q) {
             t.ertek[i][q] = arkusz_cellak[i].ertek[q];
             t.ertek[i][q + 4] = -arkusz_cellak[i].ertek[q];
         }
-        for (int k = 0; k < 5; ++k) {
+        for (std::size_t k = 0; k < 5; ++k) {
             t.polinom[2 * i].p[k] = arkusz_cellak[i].p[k];
             t.polinom[2 * i + 1].p[k] = -arkusz_cellak[i].p[k];
         }
