@@ -1,9 +1,10 @@
 # The plain double path of the arctangent (dupla_ertek in arkusztangens.cpp)
 # where its value is atan t and the cell is i >= 1: v is within 0x1.8p-46
 # (2^-45.4) of the true atan2 relatively. The rounding test (eldontott) takes
-# this as 192 units of v's last place (0x1.8p-46 2^53 = 192; |v| < 2^53
-# units). The test maths.gappa_* runs this with Gappa and fails unless every
-# goal is proved, or unless the code holds the lines marked "code:" below:
+# this as less than 193 units of v's last place (0x1.8p-46 2^53 = 192, |v| <
+# 2^53 units, and a factor 1 / (1 - 0x1.8p-46) from |V| to |v|). The test
+# maths.gappa_* runs this with Gappa and fails unless every goal is proved,
+# or unless the code holds the lines marked "code:" below:
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
 # code: constexpr std::uint64_t tures = 192;
 #
