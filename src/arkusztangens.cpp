@@ -197,37 +197,37 @@ dd arkusz_gyors(dd t)
     return osszeg(atan_tabla[i], atan_u);
 }
 
-// The plain double path's tables, laid out from arkuszcellak.h so that one
-// index finds each: the value at c by the cell i and q + 4 s (q = forditott
-// + 2 balra, the quadrant's formula: atan, pi/2 - atan, pi - atan, pi/2 +
-// atan; s: y < 0, which negates it), and the polynomial by 2 i + s', s' =
-// 1 where it is negated (the formula subtracts it, or y < 0, not both).
-// Negating is exact, and rounding is symmetric: each sign computes the same
-// magnitudes.
-struct dupla_tablak {
-    double ertek[65][8];
-    struct alignas(64) sor {
-        double p[5];
-    } polinom[130];
+// The plain double path's table, laid out from arkuszcellak.h so that one
+// row holds what a call reads: by 2 i + s, i the cell and s = 1 where the
+// polynomial is negated (the quadrant's formula subtracts it, or y < 0, not
+// both), the polynomial, then the value at c for q = forditott + 2 balra
+// (atan, pi/2 - atan, pi - atan, pi/2 + atan), negated where y < 0 (s, the
+// formula's sign and y's agree). Negating is exact, and rounding is
+// symmetric: each sign computes the same magnitudes.
+struct dupla_sor {
+    double p[5];
+    double ertek[4];
 };
 
-constexpr dupla_tablak dupla_tablakbol()
+constexpr std::array<dupla_sor, 130> dupla_tablabol()
 {
-    dupla_tablak t{};
+    std::array<dupla_sor, 130> t{};
     for (std::size_t i = 0; i <= 64; ++i) {
-        for (std::size_t q = 0; q < 4; ++q) {
-            t.ertek[i][q] = arkusz_cellak[i].ertek[q];
-            t.ertek[i][q + 4] = -arkusz_cellak[i].ertek[q];
-        }
-        for (std::size_t k = 0; k < 5; ++k) {
-            t.polinom[2 * i].p[k] = arkusz_cellak[i].p[k];
-            t.polinom[2 * i + 1].p[k] = -arkusz_cellak[i].p[k];
+        for (std::size_t s = 0; s < 2; ++s) {
+            dupla_sor& sor = t[2 * i + s];
+            for (std::size_t k = 0; k < 5; ++k)
+                sor.p[k] = s == 0 ? arkusz_cellak[i].p[k] : -arkusz_cellak[i].p[k];
+            for (std::size_t q = 0; q < 4; ++q) {
+                const bool kivon = q == 1 || q == 2;
+                const bool negativ = (s == 1) != kivon;
+                sor.ertek[q] = negativ ? -arkusz_cellak[i].ertek[q] : arkusz_cellak[i].ertek[q];
+            }
         }
     }
     return t;
 }
 
-constexpr dupla_tablak dupla_tablak_ = dupla_tablakbol();
+constexpr std::array<dupla_sor, 130> dupla_tabla = dupla_tablabol();
 
 // Adding it rounds a double in [0, 2^51) to the nearest integer, which then
 // stands in the low bits of the sum.
@@ -260,8 +260,9 @@ double dupla_ertek(float y, float x)
     const double d = t64 - (m - egeszre);
     const std::uint32_t balra = kompat::bit_cast<std::uint32_t>(x) >> 31U;
     const std::uint32_t negativ = kompat::bit_cast<std::uint32_t>(y) >> 31U;
-    const double h = dupla_tablak_.ertek[i][forditott + 2 * balra + 4 * negativ];
-    const double* p = dupla_tablak_.polinom[2 * i + (forditott ^ balra ^ negativ)].p;
+    const dupla_sor& sor = dupla_tabla[2 * i + (forditott ^ balra ^ negativ)];
+    const double h = sor.ertek[forditott + 2 * balra];
+    const double* p = sor.p;
     const double d2 = d * d;
     const double d3 = d2 * d;
     return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
