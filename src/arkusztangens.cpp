@@ -31,6 +31,7 @@
 #include "arkuszcellak.h"
 #include "ketszeres.h"
 #include "kompat.h"
+#include "szinusztabla.h"
 #include "tobbszavas.h"
 
 #include <array>
@@ -45,6 +46,9 @@ namespace {
 using ketszeres::dd;
 using ketszeres::ket_osszeg;
 using ketszeres::ket_szorzat;
+// Adding it to a double in [0, 2^51) rounds it to the nearest integer,
+// which then stands in the low bits of the sum.
+using szinusztabla::kerekito;
 
 // (a.hi + a.lo) + (b.hi + b.lo), relative error below 2^-104 when no
 // cancellation reaches beyond a factor 2.
@@ -229,10 +233,6 @@ constexpr std::array<dupla_sor, 130> dupla_tablabol()
 
 constexpr std::array<dupla_sor, 130> dupla_tabla = dupla_tablabol();
 
-// Adding it rounds a double in [0, 2^51) to the nearest integer, which then
-// stands in the low bits of the sum.
-constexpr double egeszre = 0x1.8p52;
-
 // atan2(y, x) in plain double, for finite, non-zero y and x whose quotient
 // t = min/max of |y|, |x| is at least 2^-40.
 //
@@ -255,9 +255,9 @@ double dupla_ertek(float y, float x)
     const double k = static_cast<double>(ay < ax ? ay : ax);
     const double n = static_cast<double>(ax < ay ? ay : ax);
     const double t64 = k / n * 64.0;
-    const double m = t64 + egeszre;
+    const double m = t64 + kerekito;
     const auto i = static_cast<std::uint32_t>(kompat::bit_cast<std::uint64_t>(m));
-    const double d = t64 - (m - egeszre);
+    const double d = t64 - (m - kerekito);
     const std::uint32_t balra = kompat::bit_cast<std::uint32_t>(x) >> 31U;
     const std::uint32_t negativ = kompat::bit_cast<std::uint32_t>(y) >> 31U;
     const dupla_sor& sor = dupla_tabla[2 * i + (forditott ^ balra ^ negativ)];
