@@ -4,8 +4,9 @@
 // for each function alone. Inputs as the calculator meets them: moderate
 // numbers and angles up to three turns either way, and, apart, huge angles;
 // 65,536 of each, so that the branch predictor cannot learn the sequence.
+#include "horgok.h"
 #include "komp.h"
-#include "pontos.h"
+#include "szogfuggvenyek.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,14 @@
-# What the check scripts under tests/ share.
+# What the check scripts of the proofs (cmake/) and the documents (tests/docs/)
+# share.
 
-# All of src/'s sources, one after another, into the variable kimenet.
-function(komplex_forrasok forrasfa kimenet)
-  file(GLOB forrasok ${forrasfa}/src/*.cpp ${forrasfa}/src/*.h)
+# The sources (.cpp and .h) of the given folders, one after another, into the
+# variable kimenet.
+function(komplex_forrasok kimenet)
+  set(forrasok "")
+  foreach(mappa IN LISTS ARGN)
+    file(GLOB egy_mappa ${mappa}/*.cpp ${mappa}/*.h)
+    list(APPEND forrasok ${egy_mappa})
+  endforeach()
   set(osszes "")
   foreach(f IN LISTS forrasok)
     file(READ ${f} egy)

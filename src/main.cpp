@@ -1,3 +1,5 @@
+// The entry point: the command line first, then the dialogue on a console
+// that owns the standard descriptors; the exit status is the console's.
 #include "dialogus.h"
 #include "feliratok.h"
 #include "parancssor.h"
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
     case parancs::parbeszed:
         break;
     }
-    pontos_kerekites();
+    dupla_kerekitesre_allit();
     konzol k(be, ki, hibak, torlesmod(), rendszer::kozos_kepernyo());
     menu(k);
     return rendszer::kilep(k.befejez());

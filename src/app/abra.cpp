@@ -1,3 +1,5 @@
+// What the page draws a result from (abra.h), and on the page the digits it
+// asks the program for.
 #include "abra.h"
 
 #ifdef __EMSCRIPTEN__

@@ -1,5 +1,8 @@
+// The main menu and its two screens (dialogus.h), each a plain sequence of
+// prompts and reads through the console.
 #include "dialogus.h"
 
+#include "abra.h"
 #include "feliratok.h"
 
 #include <string>

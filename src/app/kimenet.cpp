@@ -1,3 +1,4 @@
+// Standard output's buffer (kimenet.h): what does not fit is written through.
 #include "kimenet.h"
 
 void kimenet::ir(std::string_view szoveg)

@@ -1,3 +1,6 @@
+// The value type (komp.h): each form derived from the other by the
+// correctly rounded functions of the numeric library, the four operations,
+// and the result block.
 #include "komp.h"
 
 #include "feliratok.h"

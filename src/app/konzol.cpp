@@ -1,5 +1,9 @@
+// The console layer (konzol.h): the token reader with its policy for
+// unreadable answers and end of input, flushing before every read, clears,
+// and the reports of failed reads and writes.
 #include "konzol.h"
 
+#include "abra.h"
 #include "feliratok.h"
 #include "kompat.h"
 
@@ -292,4 +296,9 @@ szamertek szamkent(std::string_view token)
     if (std::isinf(ertek))
         return {0, szamhiba::tul_nagy};
     return {ertek, szamhiba::nincs};
+}
+
+void konzol::rajzol(const abra& mit)
+{
+    rendszer::rajzol(mit.jel, mit.mezok.data(), 4 * mit.darab);
 }

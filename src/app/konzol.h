@@ -4,7 +4,6 @@
 // nowhere else.
 #pragma once
 
-#include "abra.h"
 #include "kimenet.h"
 #include "rendszer.h"
 
@@ -13,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct abra;
 
 // Thrown by a read when input has ended, cannot be read any more, or standard
 // output is gone. The main menu catches it and leaves as on choice 0.
@@ -103,7 +104,7 @@ public:
     // Whether this console draws each result beside its block (the page).
     static constexpr bool rajzol_eredmenyt = rendszer::rajzolo;
     // Hands it a result to draw.
-    static void rajzol(const abra& mit) { rendszer::rajzol(mit.jel, mit.mezok.data(), 4 * mit.darab); }
+    static void rajzol(const abra& mit);
 
     // At exit: writes what is left, reports a failed read or write on hibak
     // in one line each, and returns the exit status: 0, or 1 after a failure.

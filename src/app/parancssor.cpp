@@ -1,3 +1,5 @@
+// The command line (parancssor.h): what the arguments ask for, and the texts
+// of the help, the version and the usage errors.
 #include "parancssor.h"
 
 #include <string_view>

@@ -5,7 +5,7 @@
 #   HACKING.md's section on texts names (a file, or its folder).
 # Usage: cmake -DFORRAS=<source tree> -P hivatkozasok.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
 set(hibak "")
 set(mappak src tests bench fuzz docs cmake scripts web)
 list(JOIN mappak "|" mappa_minta)

@@ -4,7 +4,7 @@
 # builds one that the list lacks, and every preset the documents name exists.
 # Usage: cmake -DFORRAS=<source tree> -P presetek.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
 include(${FORRAS}/cmake/celok.cmake)
 file(READ ${FORRAS}/CMakePresets.json presetek)
 set(hibak "")

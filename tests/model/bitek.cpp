@@ -2,8 +2,8 @@
 // (the constructor's form tag and the float bit patterns of its two numbers,
 // in hex) and prints each result's four fields "<re> <im> <r> <fi>" the same
 // way, a line each. The model check runs it under an emulator or Wine.
+#include "horgok.h"
 #include "komp.h"
-#include "pontos.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +30,7 @@ unsigned long bitmintak(float f)
 
 int main()
 {
-    pontos_kerekites();
+    dupla_kerekitesre_allit();
     char forma[8];
     unsigned long a = 0;
     unsigned long b = 0;

@@ -11,7 +11,8 @@
 // (Lagrange), the few points in the box around (M's middle, beta) are listed
 // exactly, for every exponent and edge: no double is skipped. The same search
 // around beta = 0 finds the doubles nearest to multiples of pi/2.
-#include "pontos.h"
+#include "horgok.h"
+#include "szogfuggvenyek.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>

@@ -8,9 +8,10 @@
 // feeds the cases to KOMPLEX_PROGRAM (the bit printer built for a platform,
 // started through KOMPLEX_INDITO, an emulator or Wine) and checks its answers.
 #include "folyamat.h"
+#include "horgok.h"
 #include "komp.h"
-#include "pontos.h"
 #include "redukcio.h"
+#include "szogfuggvenyek.h"
 #include "tobbszavas.h"
 
 #include <gtest/gtest.h>

@@ -29,9 +29,10 @@
 #include "pontos.h"
 
 #include "arkuszcellak.h"
+#include "horgok.h"
 #include "ketszeres.h"
 #include "kompat.h"
-#include "szinusztabla.h"
+#include "lassu_utak.h"
 #include "tobbszavas.h"
 
 #include <array>
@@ -46,9 +47,7 @@ namespace {
 using ketszeres::dd;
 using ketszeres::ket_osszeg;
 using ketszeres::ket_szorzat;
-// Adding it to a double in [0, 2^51) rounds it to the nearest integer,
-// which then stands in the low bits of the sum.
-using szinusztabla::kerekito;
+using ketszeres::egeszre_kerekito;
 
 // (a.hi + a.lo) + (b.hi + b.lo), relative error below 2^-104 when no
 // cancellation reaches beyond a factor 2.
@@ -255,9 +254,9 @@ double dupla_ertek(float y, float x)
     const double k = static_cast<double>(ay < ax ? ay : ax);
     const double n = static_cast<double>(ax < ay ? ay : ax);
     const double t64 = k / n * 64.0;
-    const double m = t64 + kerekito;
+    const double m = t64 + egeszre_kerekito;
     const auto i = static_cast<std::uint32_t>(kompat::bit_cast<std::uint64_t>(m));
-    const double d = t64 - (m - kerekito);
+    const double d = t64 - (m - egeszre_kerekito);
     const std::uint32_t balra = kompat::bit_cast<std::uint32_t>(x) >> 31U;
     const std::uint32_t negativ = kompat::bit_cast<std::uint32_t>(y) >> 31U;
     const dupla_sor& sor = dupla_tabla[2 * i + (forditott ^ balra ^ negativ)];
@@ -303,7 +302,7 @@ bool dupla_ut(float y, float x, float& f)
 
 // The float nearest to v > 0 if the interval v (1 +- relativ) holds no float
 // midpoint: true and the float in f; else false.
-bool kerekit(dd v, double relativ, float& f)
+bool egyszeresre_dontheto(dd v, double relativ, float& f)
 {
     const float f0 = static_cast<float>(v.hi);
     const auto bitek = kompat::bit_cast<std::uint32_t>(f0);
@@ -378,7 +377,7 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
         }
         std::uint64_t m = 0;
         int kitevo = 0;
-        if (tobbszavas::kerekit(v, f, hiba + 2, 24, -149, m, kitevo)) {
+        if (tobbszavas::bitekre_dontheto(v, f, hiba + 2, 24, -149, m, kitevo)) {
             ++lassu_utak.arkusz;
             return std::ldexp(static_cast<float>(m), kitevo);
         }
@@ -423,7 +422,7 @@ dd ketszeres_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
     float eredmeny = 0;
     const dd v = ketszeres_ertek(kisebb, nagyobb, forditott, balra);
-    if (!csak_lassan && kerekit(v, 0x1p-64, eredmeny))
+    if (!csak_lassan && egyszeresre_dontheto(v, 0x1p-64, eredmeny))
         return eredmeny;
     // Enough fractional words for 24 bits and the margin below the result's unit.
     int kitevo = 0;
@@ -469,8 +468,6 @@ float arkusztangens(float y, float x, bool csak_lassan)
 }
 
 }  // namespace
-
-lassu_utak_szama lassu_utak = {0, 0, 0};
 
 float atan2_egyszeres(float y, float x)
 {

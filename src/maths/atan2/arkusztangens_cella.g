@@ -6,9 +6,9 @@
 # for every T from 2^-40 (below, the path is not taken) to 1. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
-# code: const double m = t64 + kerekito;
-# code: const double d = t64 - (m - kerekito);
-# code: constexpr double kerekito = 0x1.8p52;
+# code: const double m = t64 + egeszre_kerekito;
+# code: const double d = t64 - (m - egeszre_kerekito);
+# code: constexpr double egeszre_kerekito = 0x1.8p52;
 #
 # m lies in [2^52, 2^53), where doubles are the integers, so i is one; its
 # value stands in m's low bits (the code reads it there), since 0 <= i <= 64.

@@ -3,7 +3,7 @@
 # is within 2^-64 of the true one, the bound its rounding test is given. The
 # test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code gives the rounding test that bound:
-# code: kerekit(v, 0x1p-64, eredmeny)
+# code: egyszeresre_dontheto(v, 0x1p-64, eredmeny)
 #
 # Variables: t = k/n exactly and t_hi + t_lo its double-double quotient; c
 # the cell; S, N the numerator and denominator of u as double-doubles (two-

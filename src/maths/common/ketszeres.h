@@ -8,6 +8,11 @@
 
 namespace ketszeres {
 
+// Added to a double of magnitude below 2^51, it rounds that to the nearest
+// integer, which then stands in the low bits of the sum; subtracted again, it
+// leaves the integer as a double. The reductions and the arctangent's cells.
+constexpr double egeszre_kerekito = 0x1.8p52;
+
 // hi + lo, |lo| at most half a unit in the last place of hi.
 struct dd {
     double hi;

@@ -1,3 +1,6 @@
+// Multiword integer arithmetic (tobbszavas.h): sums, products, quotients by
+// small numbers, pi and the arctangent in fixed point, and the rounding of a
+// fixed-point value with its error to a float or a double.
 #include "tobbszavas.h"
 
 #include <algorithm>
@@ -193,7 +196,7 @@ std::uint64_t pi_hiba(int f)
     return 20U * arkusz_hiba(f) + 2U;
 }
 
-bool kerekit(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo)
+bool bitekre_dontheto(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo)
 {
     const int tortbitek = 32 * f;
     const int felso = legfelso_bit(v);

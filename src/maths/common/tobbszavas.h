@@ -88,6 +88,6 @@ std::uint64_t pi_hiba(int f);
 // least 2^legkisebb (a float's or a double's, subnormals included): m 2^kitevo.
 // False where v's interval holds a midpoint, or too few bits lie below the
 // unit to tell: then more words are needed.
-bool kerekit(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo);
+bool bitekre_dontheto(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo);
 
 }  // namespace tobbszavas

@@ -1,3 +1,6 @@
+// The x87 set to round every double operation to double, as the formulas ask:
+// on 32-bit x86 without SSE2 its registers are wider, and a value kept there
+// would round twice. Elsewhere the call does nothing.
 #include "pontos.h"
 
 #if (defined(__i386__) || defined(_M_IX86)) && !defined(__SSE2_MATH__)
@@ -9,7 +12,7 @@
 #endif
 #endif
 
-void pontos_kerekites()
+void dupla_kerekitesre_allit()
 {
 #ifdef KOMPLEX_X87
 #ifdef _WIN32

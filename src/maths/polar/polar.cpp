@@ -1,9 +1,22 @@
 // The polar fields: the real and imaginary part of a number given by its
-// length and angle. Nearly always decided from a plain double sine and
-// cosine with a proven error bound; else from the correctly rounded ones.
+// length and angle, as the float of the correctly rounded cosine, resp.
+// sine, times the length.
+//
+// Method: a plain double sine and cosine of their own, reduced by pi/128 in
+// three parts (n < 2^20) and taken from every other entry of the sine's
+// table with the sine's polynomials; where every double within 7 units of
+// the plain values gives the same float field, that field is decided. Else
+// (rarely) the correctly rounded sine and cosine of sincos/ decide.
+//
+// Bound: the plain sine and cosine are within 6.0e-16 of the true ones.
+// Proofs, beside this file: polar_redukcio.g (the reduction), polar_duplan.g,
+// _negyed.g and _0.g (the values, by cell, and the window of 7 doubles).
 #include "pontos.h"
 
+#include "horgok.h"
 #include "kompat.h"
+#include "lassu_utak.h"
+#include "szogfuggvenyek.h"
 #include "polinomok.h"
 #include "szinusztabla.h"
 
@@ -12,7 +25,7 @@
 
 namespace {
 
-using szinusztabla::kerekito;
+using ketszeres::egeszre_kerekito;
 using szinusztabla::q1;
 using szinusztabla::q2;
 using szinusztabla::q3;
@@ -37,7 +50,7 @@ bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
         sc = {x, 1.0};
         return true;
     }
-    const double n = (x * szaz28_per_pi + kerekito) - kerekito;
+    const double n = (x * szaz28_per_pi + egeszre_kerekito) - egeszre_kerekito;
     const double r = ((x - n * q1) - n * q2) - n * q3;
     if (std::fabs(r) < 0x1p-30 && n != 0)
         return false;

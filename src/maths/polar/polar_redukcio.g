@@ -6,7 +6,7 @@
 # only where |r| >= 2^-30). The test maths.gappa_* runs this with Gappa and
 # fails unless every goal is proved, or unless the code holds the lines
 # marked "code:" below:
-# code: const double n = (x * szaz28_per_pi + kerekito) - kerekito;
+# code: const double n = (x * szaz28_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double r = ((x - n * q1) - n * q2) - n * q3;
 #
 # Hypotheses, and why they hold:

@@ -1,6 +1,27 @@
-#include "pontos.h"
+// The double sine and cosine of x radians, correctly rounded for every finite
+// x, by the program's own code.
+//
+// Method: below 2^27 of a unit, sin x is x and cos x is 1. Else x is reduced
+// to n pi/256 + r, |r| <= pi/512 and a trifle, in double-double by Cody and
+// Waite below 2^19 (redukcio_256 in redukcio.h) and exactly by the bits of
+// 2/pi beyond, and next to a multiple of pi/2 (redukcio_pontos); then sin and
+// cos of n pi/256 from the table (szinusztabla.h) are combined with the
+// polynomials of r (polinomok.h) in double-double. The result rounds to
+// double where the rounding test (duplara_dontheto) allows; a slow path in
+// multiword fixed point (Ziv's strategy) decides the rest.
+//
+// Bound: the double-double values are within 2.3e-20 of the true ones
+// relatively, and within 3.9e-20 in the cells next to a multiple of pi/2.
+// Proofs, beside this file: redukcio_256.g (the reduction by pi/256 within
+// 4.2e-28), redukcio_pontos.g (the exact reduction within 2^-104),
+// pontos_ketszeres.g, _negyed.g and _0.g (the values, by cell),
+// pontos_duplara_dontheto.g (the rounding test's margin); pontos.sollya
+// produces the constants and certifies the polynomials.
+#include "szogfuggvenyek.h"
 
+#include "horgok.h"
 #include "ketszeres.h"
+#include "lassu_utak.h"
 #include "polinomok.h"
 #include "redukcio.h"
 #include "szinusztabla.h"
@@ -68,10 +89,10 @@ sc_dd szinusz_koszinusz_dd(dd r, std::uint64_t n)
 // holding the true value round to the same double, so does it. e is relativ
 // |v.hi| with 2^-100 |v.hi| more, which covers the rest: the true value is
 // within relativ |v| (1 + 2^-52) of v, and the product e and the differences
-// v.lo -+ e round by less than 2^-105 |v.hi| together (pontos_kerekit.g
+// v.lo -+ e round by less than 2^-105 |v.hi| together (pontos_duplara_dontheto.g
 // proves the ends either side of the true value; with 2^-120 instead, it
 // does not). One sum each way and a comparison, no branch on the signs.
-bool kerekit(dd v, double relativ, double& d)
+bool duplara_dontheto(dd v, double relativ, double& d)
 {
     const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
     const double also = v.hi + (v.lo - e);
@@ -129,7 +150,7 @@ double szogfuggveny_lassu(double x, bool koszinusz)
         const szam ertek = taylor(red.r, koszinusz_sor, f, tagok);
         std::uint64_t mm = 0;
         int k = 0;
-        if (!tobbszavas::kerekit(ertek, f, red.hiba + 3 * tagok + 4, 53, -1074, mm, k))
+        if (!tobbszavas::bitekre_dontheto(ertek, f, red.hiba + 3 * tagok + 4, 53, -1074, mm, k))
             continue;
         ++lassu_utak.szogfuggveny;
         // The sign: by the quarter turns, by the remainder's where the series
@@ -191,9 +212,9 @@ szinusz_koszinusz szogfuggvenyek(double x)
     double korlat = 0;
     const sc_dd sc = ketszeres_szogfuggvenyek(x, korlat);
     szinusz_koszinusz eredmeny{};
-    if (!kerekit(sc.sin, korlat, eredmeny.sin))
+    if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
         eredmeny.sin = szogfuggveny_lassu(x, false);
-    if (!kerekit(sc.cos, korlat, eredmeny.cos))
+    if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
         eredmeny.cos = szogfuggveny_lassu(x, true);
     return eredmeny;
 }

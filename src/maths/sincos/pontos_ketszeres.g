@@ -5,8 +5,8 @@
 # runs this with Gappa and fails unless every goal is proved, or unless the
 # code holds the lines marked "code:":
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
-# code: kerekit(sc.sin, korlat, eredmeny.sin)
-# code: kerekit(sc.cos, korlat, eredmeny.cos)
+# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
+# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 # code: const double sin_lo = (sin1.lo + (sa.lo + ch_lo)) + (sa.hi * q + ca.hi * hp);
 # code: const double cos_lo = (cos1.lo + (ca.lo - sh_lo)) + (ca.hi * q - sa.hi * hp);
 #

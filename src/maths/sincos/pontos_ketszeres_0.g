@@ -4,8 +4,8 @@
 # the results being exactly those of j = 0 swapped and negated by m. The
 # thresholds:
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
-# code: kerekit(sc.sin, korlat, eredmeny.sin)
-# code: kerekit(sc.cos, korlat, eredmeny.cos)
+# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
+# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 #
 # Here S = 0 and C = 1 leave sin = rhi + (rlo + rhi p) and cos = 1 + q
 # (every product with 0 or 1 and every sum with 0 exact), and the sine may

@@ -5,8 +5,8 @@
 # here the cosine's error is largest, at k = 1 (j = 127), where the larger
 # bound is needed. The thresholds:
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
-# code: kerekit(sc.sin, korlat, eredmeny.sin)
-# code: kerekit(sc.cos, korlat, eredmeny.cos)
+# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
+# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;

@@ -1,6 +1,9 @@
+// The sine and cosine's reductions that are not inline (redukcio.h): the
+// exact one by pi/2 from the bits of 2/pi, and the slow path's in multiword
+// fixed point, with 2/pi's words.
 #include "redukcio.h"
 
-#include "pontos.h"
+#include "horgok.h"
 
 #include <bit>
 #include <cmath>

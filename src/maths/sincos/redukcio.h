@@ -23,7 +23,8 @@ constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
 inline void redukcio_256(ketszeres::dd x, ketszeres::dd& r, std::uint64_t& n)
 {
     using namespace szinusztabla;
-    const double nd = (x.hi * ketszaz56_per_pi + kerekito) - kerekito;
+    using ketszeres::egeszre_kerekito;
+    const double nd = (x.hi * ketszaz56_per_pi + egeszre_kerekito) - egeszre_kerekito;
     const double h = x.hi - nd * p1;
     const ketszeres::dd s = ketszeres::ket_osszeg(h, -(nd * p2));
     r = ketszeres::ket_osszeg(s.hi, (s.lo + x.lo) - nd * p3);

@@ -5,7 +5,7 @@
 # r.lo is within 4.2e-28 (2^-90.94) of R = x - n pi/256. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
-# code: const double nd = (x.hi * ketszaz56_per_pi + kerekito) - kerekito;
+# code: const double nd = (x.hi * ketszaz56_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double h = x.hi - nd * p1;
 # code: const ketszeres::dd s = ketszeres::ket_osszeg(h, -(nd * p2));
 # code: r = ketszeres::ket_osszeg(s.hi, (s.lo + x.lo) - nd * p3);

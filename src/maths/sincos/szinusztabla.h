@@ -159,7 +159,6 @@ constexpr double q2 = 0x1.10b461p-36;
 constexpr double q3 = 0x1.a62633145c06ep-64;
 constexpr double ketszaz56_per_pi = 0x1.45f306dc9c883p+6;  // 256/pi rounded
 constexpr double szaz28_per_pi = 0x1.45f306dc9c883p+5;     // 128/pi rounded
-constexpr double kerekito = 0x1.8p52;                      // adding it rounds to an integer
 
 // sin(n pi/256) for any integer n (in two's complement), from the table by
 // its quarter turn (128 steps each): odd quarters count down, the second half

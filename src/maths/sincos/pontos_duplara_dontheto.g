@@ -1,4 +1,4 @@
-# The double-double sine and cosine's rounding test (kerekit in pontos.cpp):
+# The double-double sine and cosine's rounding test (duplara_dontheto in pontos.cpp):
 # where the value v = hi + lo is within R of the true value Y, relatively,
 # and the code is given R as relativ, the two ends hi + a and hi + b it
 # rounds lie either side of Y: hi + a <= Y <= hi + b. Rounding is
