@@ -1,42 +1,51 @@
 #!/bin/sh
-# Installs what the build (build) or the build and every test (test) needs and
-# this Debian or Ubuntu machine lacks, with apt-get as root or through sudo,
-# saying what and why. Does nothing when everything is there. Without root
-# and sudo it only says what is missing: the build stops if the compiler is
-# among it, the tests skip the checks that need it and say so (CI=true makes
-# any missing tool an error).
-# Usage: scripts/kellekek.sh build|test
+# Installs what the build (build) or a tier of the tests (quick, test,
+# release; each needs what the one before needs) needs and this Debian or
+# Ubuntu machine lacks, with apt-get as root or through sudo, saying what
+# and why. Does nothing when everything is there. Without root and sudo it
+# only says what is missing: the build stops if the compiler is among it,
+# the tests skip the checks that need it and say so (CI=true makes any
+# missing tool an error).
+# Usage: scripts/kellekek.sh build|quick|test|release
 set -eu
 
 case ${1:-} in
-  build) mit=build ;;
-  test) mit=test ;;
-  *) echo "usage: scripts/kellekek.sh build|test" >&2; exit 2 ;;
+  build) szint=0 ;;
+  quick) szint=1 ;;
+  test) szint=2 ;;
+  release) szint=3 ;;
+  *) echo "usage: scripts/kellekek.sh build|quick|test|release" >&2; exit 2 ;;
 esac
 
-# Each line: the package, then why.
+# Each line: the package, then why; a tier's list adds to the ones before.
 lista() {
   cat <<'LIST'
 cmake CMake builds it
 make CMake's generator
 g++ the C++ compiler
 LIST
-  [ "$mit" = test ] || return 0
+  [ "$szint" -ge 1 ] || return 0
   cat <<'LIST'
-libgtest-dev GoogleTest, for the unit and end-to-end tests
-libbenchmark-dev Google Benchmark, for the throughput benchmark
+libgtest-dev GoogleTest, for the unit, end-to-end and documents tests
+man-db rendering the manual pages in the tests
+locales the Hungarian locale the manual page is rendered in
+LIST
+  [ "$szint" -ge 2 ] || return 0
+  cat <<'LIST'
 libmpfr-dev MPFR, the model the numbers are checked against
 sollya Sollya, which produces the maths' constants and certifies their polynomials
 gappa Gappa, which proves the rounding errors of the fast paths
 clang-tidy-14 static analysis of src/
-clang-14 the fuzzers
+libbenchmark-dev Google Benchmark, for the benchmark's byte check
+LIST
+  [ "$szint" -ge 3 ] || return 0
+  cat <<'LIST'
+clang-14 the fuzzers, and the model of a build that fuses multiply-adds
 libclang-rt-14-dev libFuzzer and the sanitizers' runtimes
 dpkg-dev the .deb packages
 lintian checking the .deb packages
 rpm the RPM packages (rpmbuild)
 rpmlint checking the RPM packages
-man-db rendering the manual pages in the tests
-locales the Hungarian locale the manual page is rendered in
 g++-mingw-w64-x86-64-posix the 64-bit komplex.exe
 g++-mingw-w64-i686-posix the 32-bit komplex.exe
 wine64 running komplex.exe in the tests
@@ -61,7 +70,7 @@ fi
 # The npm packages that drive the browser in the tests, as the lock file
 # pins them; no browser is downloaded (puppeteer-core brings none).
 npm_csomagok() {
-  [ "$mit" = test ] || return 0
+  [ "$szint" -ge 3 ] || return 0
   dir=$(dirname "$0")/../tests/web
   [ -d "$dir/node_modules/puppeteer-core" ] && [ -d "$dir/node_modules/axe-core" ] && return 0
   if ! command -v npm >/dev/null 2>&1; then
@@ -92,7 +101,7 @@ elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; 
 else
   echo "kellekek: missing, and neither root nor sudo to install it:" >&2
   printf '%s\n' "$miert" >&2
-  if [ "$mit" = build ] || ! command -v cmake >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; then
+  if [ "$szint" = 0 ] || ! command -v cmake >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; then
     echo "kellekek: install at least cmake, make and g++: apt-get install cmake make g++" >&2
     command -v cmake >/dev/null 2>&1 && command -v g++ >/dev/null 2>&1 && command -v make >/dev/null 2>&1 || exit 1
   fi

@@ -1,15 +1,15 @@
 #!/bin/sh
-# The README's benchmark figures: runs bench/komplex_bench of a Release build
-# with the tests (build/test by default) and prints them as the README's
-# table, headed by the machine they were measured on. With --readme it puts
-# them into README.md between the lines <!-- meres.sh --> and
+# The benchmark's figures: runs bench/komplex_bench of a Release build with
+# the tests (build/test by default) and prints them as the table of
+# docs/testing.md, headed by the machine they were measured on. With --docs
+# it puts them into docs/testing.md between the lines <!-- meres.sh --> and
 # <!-- /meres.sh -->, replacing what stood there.
-# Usage: scripts/meres.sh [--readme] [BUILD_DIR]
+# Usage: scripts/meres.sh [--docs] [BUILD_DIR]
 set -eu
 cd "$(dirname "$0")/.."
-readme=no
-if [ "${1:-}" = --readme ]; then
-  readme=yes
+beir=no
+if [ "${1:-}" = --docs ]; then
+  beir=yes
   shift
 fi
 build=${1:-build/test}
@@ -51,15 +51,16 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -
     }' "$work/ki"
 } >"$work/tabla"
 
-if [ "$readme" = no ]; then
+if [ "$beir" = no ]; then
   cat "$work/tabla"
   exit 0
 fi
-grep -q '^<!-- meres.sh -->$' README.md && grep -q '^<!-- /meres.sh -->$' README.md ||
-  { echo "meres: README.md has no <!-- meres.sh --> block" >&2; exit 1; }
+dok=docs/testing.md
+grep -q '^<!-- meres.sh -->$' "$dok" && grep -q '^<!-- /meres.sh -->$' "$dok" ||
+  { echo "meres: $dok has no <!-- meres.sh --> block" >&2; exit 1; }
 awk -v tabla="$work/tabla" '
   /^<!-- meres.sh -->$/ { print; while ((getline sor < tabla) > 0) print sor; kihagy = 1; next }
   /^<!-- \/meres.sh -->$/ { kihagy = 0 }
-  !kihagy' README.md >"$work/README.md"
-cat "$work/README.md" >README.md
-echo "meres: README.md updated"
+  !kihagy' "$dok" >"$work/dok"
+cat "$work/dok" >"$dok"
+echo "meres: $dok updated"

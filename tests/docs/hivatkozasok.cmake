@@ -1,8 +1,13 @@
-# What the README and HACKING.md say about the tree holds:
-# - every path they name (src/komp.* as a pattern) exists, and every file in
-#   src/ is named by the layout of each;
-# - every file that spells out a text of src/feliratok.h is in a place that
-#   HACKING.md's section on texts names (a file, or its folder).
+# What the documents say about the tree holds:
+# - every path that the README, HACKING.md or a document under docs/ names
+#   (src/app/komp.* as a pattern) exists, and every file under src/ is named
+#   by HACKING.md's layout;
+# - a manual page is never shown from docs/, where its bug address is still
+#   a placeholder (the build configures it);
+# - every package that scripts/kellekek.sh installs is named by
+#   docs/testing.md's list of what the tests need;
+# - every file that spells out a text of src/app/feliratok.h is in a place
+#   that HACKING.md's section on texts names (a file, or its folder).
 # Usage: cmake -DFORRAS=<source tree> -P hivatkozasok.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
@@ -10,7 +15,8 @@ set(hibak "")
 set(mappak src tests bench fuzz docs cmake scripts web)
 list(JOIN mappak "|" mappa_minta)
 
-foreach(dokumentum IN ITEMS README.md HACKING.md)
+file(GLOB dokumentumok RELATIVE ${FORRAS} ${FORRAS}/docs/*.md)
+foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok})
   file(READ ${FORRAS}/${dokumentum} szoveg)
   string(REGEX MATCHALL "(^|[ `(\n])(${mappa_minta})/[A-Za-z0-9_.*<>/-]*[A-Za-z0-9_*]" utak "${szoveg}")
   set(lefedett "")
@@ -26,20 +32,58 @@ foreach(dokumentum IN ITEMS README.md HACKING.md)
     endif()
     list(APPEND lefedett ${talalt})
   endforeach()
-  file(GLOB forrasok ${FORRAS}/src/*)
-  foreach(f IN LISTS forrasok)
-    if(NOT f IN_LIST lefedett)
-      file(RELATIVE_PATH nev ${FORRAS} ${f})
-      list(APPEND hibak "${dokumentum}'s layout does not name ${nev}")
+  if(dokumentum STREQUAL "HACKING.md")
+    file(GLOB_RECURSE forrasok ${FORRAS}/src/*)
+    foreach(f IN LISTS forrasok)
+      if(NOT f IN_LIST lefedett)
+        file(RELATIVE_PATH nev ${FORRAS} ${f})
+        list(APPEND hibak "${dokumentum}'s layout does not name ${nev}")
+      endif()
+    endforeach()
+  endif()
+  string(REGEX MATCHALL "man -l [^ `]+" oldalak "${szoveg}")
+  foreach(oldal IN LISTS oldalak)
+    string(REGEX REPLACE "^man -l " "" ut "${oldal}")
+    if(EXISTS ${FORRAS}/${ut})
+      file(READ ${FORRAS}/${ut} tartalom)
+      if(tartalom MATCHES "@KOMPLEX_[A-Z_]+@")
+        list(APPEND hibak "${dokumentum} shows ${ut}, whose placeholders only the build fills in")
+      endif()
     endif()
   endforeach()
 endforeach()
 
+# Each package of scripts/kellekek.sh (the first word of each line of its
+# lists, between cat <<'LIST' and LIST), in backquotes in docs/testing.md.
+file(STRINGS ${FORRAS}/scripts/kellekek.sh kellekek)
+file(READ ${FORRAS}/docs/testing.md teszteles)
+set(csomagok "")
+set(listaban OFF)
+foreach(sor IN LISTS kellekek)
+  if(sor MATCHES "<<'LIST'$")
+    set(listaban ON)
+  elseif(sor STREQUAL "LIST")
+    set(listaban OFF)
+  elseif(listaban)
+    string(REGEX REPLACE " .*" "" csomag "${sor}")
+    list(APPEND csomagok ${csomag})
+  endif()
+endforeach()
+if(NOT csomagok)
+  list(APPEND hibak "no package list found in scripts/kellekek.sh")
+endif()
+foreach(csomag IN LISTS csomagok)
+  string(FIND "${teszteles}" "`${csomag}`" hol)
+  if(hol EQUAL -1)
+    list(APPEND hibak "scripts/kellekek.sh installs ${csomag}, which docs/testing.md does not list")
+  endif()
+endforeach()
+
 # The texts: every string literal of the dialogue and the hints in
-# src/feliratok.h of 8 characters or more (the shorter ones, such as
+# src/app/feliratok.h of 8 characters or more (the shorter ones, such as
 # "Masik\n", are words of other texts too, and the reports' words are
 # everyday English), looked for outside src/, whose comments may name them.
-file(READ ${FORRAS}/src/feliratok.h feliratok)
+file(READ ${FORRAS}/src/app/feliratok.h feliratok)
 string(REGEX REPLACE "// The reports.*" "" feliratok "${feliratok}")
 string(REGEX MATCHALL "\"[^\"]+\"" literalok "${feliratok}")
 set(szovegek "")

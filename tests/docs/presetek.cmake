@@ -73,7 +73,8 @@ endforeach()
 # configure, build or test preset; "<arch>" stands for every architecture.
 # A name in backquotes may also be a hidden base.
 get_property(rejtettek GLOBAL PROPERTY rejtettek)
-foreach(dokumentum IN ITEMS README.md HACKING.md)
+file(GLOB dokumentumok RELATIVE ${FORRAS} ${FORRAS}/docs/*.md)
+foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok})
   file(STRINGS ${FORRAS}/${dokumentum} sorok REGEX "--preset|`(deb|rpm)-")
   foreach(sor IN LISTS sorok)
     string(REGEX MATCHALL "(--workflow )?--preset[ =][^ `)\"]+|`(deb|rpm)-[^`]+`" talalatok "${sor}")

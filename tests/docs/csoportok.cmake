@@ -1,0 +1,62 @@
+# Every test of this build belongs to a group of HACKING.md's table of groups
+# (its first column, in backquotes: a prefix of the test's name; <arch> stands
+# for each architecture of cmake/celok.cmake). The tests are read from the
+# files CTest has written by the time this runs, the discovered GoogleTest
+# cases among them.
+# Usage: cmake -DFORRAS=<source tree> -DBUILD=<build tree> -P csoportok.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
+include(${FORRAS}/cmake/celok.cmake)
+
+set(archok "")
+foreach(triplet IN LISTS KOMPLEX_LINUX_CELOK)
+  komplex_cel(${triplet})
+  list(APPEND archok ${KOMPLEX_CEL_ARCH})
+endforeach()
+
+file(STRINGS ${FORRAS}/HACKING.md sorok REGEX "^\\| `")
+set(csoportok "")
+foreach(sor IN LISTS sorok)
+  string(REGEX REPLACE "^\\| ([^|]*)\\|.*" "\\1" elso "${sor}")
+  string(REGEX MATCHALL "`[^`]+`" nevek "${elso}")
+  foreach(nev IN LISTS nevek)
+    string(REPLACE "`" "" nev "${nev}")
+    if(nev MATCHES "<arch>")
+      foreach(arch IN LISTS archok)
+        string(REPLACE "<arch>" "${arch}" egy "${nev}")
+        list(APPEND csoportok "${egy}")
+      endforeach()
+    else()
+      list(APPEND csoportok "${nev}")
+    endif()
+  endforeach()
+endforeach()
+
+# This tree's own test files, not those of the nested trees inside it.
+file(GLOB tesztfajlok ${BUILD}/CTestTestfile.cmake ${BUILD}/tests/CTestTestfile.cmake
+     ${BUILD}/bench/CTestTestfile.cmake ${BUILD}/tests/*_tests.cmake)
+set(hibak "")
+set(darab 0)
+foreach(fajl IN LISTS tesztfajlok)
+  file(STRINGS ${fajl} tesztek REGEX "^add_test\\(")
+  foreach(teszt IN LISTS tesztek)
+    string(REGEX REPLACE "^add_test\\( *\\[=*\\[([^]]*)\\].*" "\\1" nev "${teszt}")
+    math(EXPR darab "${darab} + 1")
+    set(talalt OFF)
+    foreach(csoport IN LISTS csoportok)
+      string(FIND "${nev}" "${csoport}" hol)
+      if(hol EQUAL 0)
+        set(talalt ON)
+        break()
+      endif()
+    endforeach()
+    if(NOT talalt)
+      list(APPEND hibak "test ${nev} belongs to no group of HACKING.md's table")
+    endif()
+  endforeach()
+endforeach()
+if(darab EQUAL 0)
+  list(APPEND hibak "no test found in ${BUILD}")
+endif()
+komplex_hibakkal_leall(hibak)
+message("${darab} tests, each in a group of HACKING.md's table")
