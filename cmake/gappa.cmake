@@ -1,13 +1,87 @@
-# A rounding error proved by Gappa: runs src/maths/<function>/<proof>.g,
-# which must prove every goal, and checks that the kernel it sits beside
-# holds what the proof is about: each line "# code: <text>" of the proof,
-# verbatim, in a source of the proof's own folder or of the shared one,
-# src/maths/common (the threshold or window that the code's rounding test
-# uses).
+# A rounding error proved by Gappa, bound to the code it is about. A proof,
+# src/maths/<function>/<proof>.g, names its kernel's sources in lines
+# "# source: <file>" (a file of its own folder, or common/<file>), and:
+# - each line "# code: <text>" stands verbatim in one of those sources:
+#   every rounded operation the proof models, and the lines that decide
+#   where it applies;
+# - each @name@ in it stands for the value of the constant name that those
+#   sources declare (constexpr <type> name = <value>;), put in before Gappa
+#   runs (komplex_kodbol): the threshold or bound the code relies on is the
+#   very one that the proof takes as a hypothesis or proves as its goal, so
+#   that neither can move without the other; and a numeric constant that a
+#   pinned line uses must be taken so.
+# Gappa must prove every goal. A proof already proved in this build tree,
+# byte for byte after the constants are put in, by the same Gappa, is not
+# proved again.
 # Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DMAPPA=<function> -DBIZONYITAS=<proof> -P gappa.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
-execute_process(COMMAND ${GAPPA} ${FORRAS}/src/maths/${MAPPA}/${BIZONYITAS}.g
+set(mappa ${FORRAS}/src/maths/${MAPPA})
+file(READ ${mappa}/${BIZONYITAS}.g bizonyitas)
+set(hibak_lista "")
+
+file(STRINGS ${mappa}/${BIZONYITAS}.g forras_sorok REGEX "^# source: ")
+set(kod "")
+foreach(sor IN LISTS forras_sorok)
+  string(REGEX REPLACE "^# source: " "" fajl "${sor}")
+  if(fajl MATCHES "/")
+    set(ut ${FORRAS}/src/maths/${fajl})
+  else()
+    set(ut ${mappa}/${fajl})
+  endif()
+  if(NOT EXISTS ${ut})
+    list(APPEND hibak_lista "${BIZONYITAS}.g names source ${fajl}, which is not in src/maths/${MAPPA} or src/maths")
+    continue()
+  endif()
+  file(READ ${ut} egy)
+  string(APPEND kod "${egy}")
+endforeach()
+if(NOT forras_sorok)
+  list(APPEND hibak_lista "${BIZONYITAS}.g names no source (# source: <file>)")
+endif()
+
+file(STRINGS ${mappa}/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")
+if(NOT kod_sorok)
+  list(APPEND hibak_lista "${BIZONYITAS}.g names no line of the code it proves")
+endif()
+foreach(sor IN LISTS kod_sorok)
+  string(REGEX REPLACE "^# code: " "" sor "${sor}")
+  string(FIND "${kod}" "${sor}" hol)
+  if(hol EQUAL -1)
+    list(APPEND hibak_lista "${BIZONYITAS}.g's sources do not hold \"${sor}\"")
+  endif()
+endforeach()
+
+# A numeric constant of the sources that a pinned line uses is one the proof
+# must take from the code, so that the two cannot differ.
+foreach(sor IN LISTS kod_sorok)
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" nevek "${sor}")
+  foreach(nev IN LISTS nevek)
+    if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9][0-9a-fA-FxXp.+-]*[uUlL]*;"
+       AND NOT bizonyitas MATCHES "@[^@ \n]*${nev}[^@ \n]*@")
+      list(APPEND hibak_lista "${BIZONYITAS}.g pins a line that uses ${nev}, but does not take ${nev} from the code (@${nev}@)")
+    endif()
+  endforeach()
+endforeach()
+
+komplex_kodbol(bizonyitas "${kod}" hibak_lista)
+komplex_hibakkal_leall(hibak_lista)
+
+set(kitoltott ${CMAKE_CURRENT_BINARY_DIR}/gappa/${BIZONYITAS}.g)
+file(WRITE ${kitoltott} "${bizonyitas}")
+execute_process(COMMAND ${GAPPA} --version OUTPUT_VARIABLE verzio ERROR_VARIABLE verzio)
+string(SHA256 lenyomat "${verzio}${bizonyitas}")
+set(belyeg ${CMAKE_CURRENT_BINARY_DIR}/gappa/${BIZONYITAS}.bizonyitott)
+if(EXISTS ${belyeg})
+  file(READ ${belyeg} regi)
+  if(regi STREQUAL lenyomat)
+    message("${BIZONYITAS}.g: proved before, byte for byte, by the same Gappa")
+    return()
+  endif()
+endif()
+file(REMOVE ${belyeg})
+
+execute_process(COMMAND ${GAPPA} ${kitoltott}
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
 # Gappa warns about divisors it assumes non-zero (each is, by a hypothesis)
 # and rewritings it did not need, and its bisections' iteration limits; the
@@ -20,15 +94,4 @@ message("${kimenet}${hibak}")
 if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved")
   message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g (status ${allapot})")
 endif()
-file(STRINGS ${FORRAS}/src/maths/${MAPPA}/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")
-if(NOT kod_sorok)
-  message(FATAL_ERROR "${BIZONYITAS}.g names no line of the code it proves")
-endif()
-komplex_forrasok(kod ${FORRAS}/src/maths/${MAPPA} ${FORRAS}/src/maths/common)
-foreach(sor IN LISTS kod_sorok)
-  string(REGEX REPLACE "^# code: " "" sor "${sor}")
-  string(FIND "${kod}" "${sor}" hol)
-  if(hol EQUAL -1)
-    message(FATAL_ERROR "no source in src/maths/${MAPPA} or common holds \"${sor}\", which ${BIZONYITAS}.g proves")
-  endif()
-endforeach()
+file(WRITE ${belyeg} "${lenyomat}")

@@ -784,6 +784,22 @@ TEST(Modell, DoubleDoublePathsWithinTheirBounds)
                 szog(duplakent(u));
         }
     }
+    // Next to a multiple of pi/2 below 2^19, at 2^-30 to 2^-17 of it: where
+    // the switch at 2^-18 chooses the direct reduction or the exact one.
+    // Taken directly below the switch, the remainder's absolute error would
+    // be several times the bound relatively.
+    for (const long k : {1L, 2L, 3L, 5L, 1000L, 333772L}) {
+        mpfr_mul_si(hely, pi512, 256 * k, MPFR_RNDN);
+        for (int e = -30; e <= -17; ++e) {
+            for (const double elojel : {1.0, -1.0}) {
+                mpfr_set_d(arg, elojel * std::ldexp(1.0, e), MPFR_RNDN);
+                mpfr_add(arg, arg, hely, MPFR_RNDN);
+                const auto kozep = bitjei(mpfr_get_d(arg, MPFR_RNDN));
+                for (std::uint64_t u = kozep - 4; u <= kozep + 4; u += lepes)
+                    szog(duplakent(u));
+            }
+        }
+    }
     mpfr_clears(hely, pi512, static_cast<mpfr_ptr>(nullptr));
     std::mt19937_64 v(13);
     for (std::uint64_t i = 0; i < 100000 / lepes; ++i)

@@ -82,10 +82,17 @@ TEST(Komp, GivenFormIsStoredUnchangedAndTheOtherCarriesTheConstantsTrace)
     EXPECT_TRUE(std::signbit(negativ.im));
 }
 
+// Only the two tags exactly: not another case, a prefix, a longer word, a
+// word of the same length, blanks around, or a tag with a NUL after it.
 TEST(Komp, OtherFormTagsAreAnInternalError)
 {
-    EXPECT_EXIT(komp(1, 2, "XY"), testing::ExitedWithCode(1), "^Wrong input\n$");
-    EXPECT_EXIT(komp(1, 2, ""), testing::ExitedWithCode(1), "^Wrong input\n$");
+    for (const std::string& cimke : {std::string("XY"), std::string(""), std::string("x"), std::string("xyz"),
+                                     std::string("yx"), std::string("rf"), std::string("rfi "),
+                                     std::string(" xy"), std::string("RFI"), std::string("rfx"),
+                                     std::string("xy\0", 3), std::string("rfi\0", 4)}) {
+        EXPECT_EXIT(komp(1, 2, cimke), testing::ExitedWithCode(1), "^Wrong input\n$")
+            << '"' << cimke << '"';
+    }
 }
 
 struct muvelet {

@@ -325,6 +325,49 @@ TEST_P(Megszakitott, ReadIsRetried)
 INSTANTIATE_TEST_SUITE_P(Rendszer, Megszakitott, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "InPoll" : "InRead"; });
 
+// Whether what has been written out ends a line: it decides whether a report
+// on a shared terminal needs a line break first. Only bytes written out count,
+// the last of them, after a flush or a text too long for the buffer.
+struct sorallapot {
+    std::vector<std::string> lepesek;  // texts to write; "" flushes
+    bool sor_elejen;
+};
+
+void PrintTo(const sorallapot& a, std::ostream* ki)
+{
+    for (const std::string& lepes : a.lepesek)
+        *ki << (lepes.empty() ? std::string("flush") : std::to_string(lepes.size()) + " bytes") << ", ";
+    *ki << (a.sor_elejen ? "at a line's start" : "within a line");
+}
+
+class SorEleje : public testing::TestWithParam<sorallapot> {};
+
+TEST_P(SorEleje, IsThatOfTheLastByteWrittenOut)
+{
+    szovegnyelo cel;
+    kimenet ki(cel);
+    for (const std::string& lepes : GetParam().lepesek) {
+        if (lepes.empty())
+            ki.urit();
+        else
+            ki.ir(lepes);
+    }
+    EXPECT_EQ(ki.sor_elejen(), GetParam().sor_elejen) << cel.szoveg.size() << " bytes out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kimenet, SorEleje, testing::Values(
+    sorallapot{{}, true},
+    sorallapot{{"Add meg a valos reszt: "}, true},  // still in the buffer
+    sorallapot{{"Add meg a valos reszt: ", ""}, false},
+    sorallapot{{"(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n", ""}, true},
+    sorallapot{{"Add meg a valos reszt: ", "", "(0) Kilepes\n", ""}, true},
+    sorallapot{{"(0) Kilepes\n", "", "Viszlat!", ""}, false},
+    sorallapot{{"a\nb", ""}, false},
+    sorallapot{{"\n", "", ""}, true},  // an empty flush keeps the state
+    sorallapot{{"x", "", ""}, false},
+    sorallapot{{std::string(kimenet::meret + 1, 'y')}, false},  // written through
+    sorallapot{{"x", std::string(kimenet::meret, 'y') + "\n"}, true}));
+
 TEST(Kimenet, CollectsUntilFullAndPassesLongTextsWhole)
 {
     szovegnyelo cel;

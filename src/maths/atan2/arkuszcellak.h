@@ -7,6 +7,21 @@
 #ifndef KOMPLEX_ARKUSZCELLAK_H
 #define KOMPLEX_ARKUSZCELLAK_H
 
+// The bounds that arkusztangens.sollya certifies for the rows below and the
+// proofs (arkusztangens_dupla_ut*.g) take as hypotheses, each once, here:
+// both take them from this file (@name@), so that no claim can be looser
+// than what a proof assumes. The coefficients' magnitudes over every cell;
+// cell 0's polynomial relatively, for t from legkisebb_hanyados
+// (arkusztangens.cpp) on; and each cell's atan t within this of atan c
+// relatively (i >= 1).
+constexpr double cella_p1_meret = 0x1p-6;
+constexpr double cella_p2_meret = 0x1.4c9p-14;
+constexpr double cella_p3_meret = 0x1.5556p-20;
+constexpr double cella_p4_meret = 0x1.8e6p-27;
+constexpr double cella_p5_meret = 0x1.9993p-33;
+constexpr double cella0_hiba = 0x1p-49;
+constexpr double cella_szelesseg = 0.5;
+
 struct arkusz_cella {
     double ertek[4];
     double p[5];

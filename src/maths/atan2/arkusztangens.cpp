@@ -283,6 +283,15 @@ bool eldontott(double v)
     return ((b + (tures - 0x10000000U)) & 0x1fffffffU) > 2 * tures;
 }
 
+// Below this ratio of the smaller magnitude to the larger, the angle is tiny
+// and settled directly; from it, the plain path and the double-double path
+// take it (arkusztangens_cella.g proves the cell from it on).
+constexpr double legkisebb_hanyados = 0x1p-40;
+
+// The double-double path's value is within this of the true one relatively
+// (arkusztangens_ketszeres.g and _0.g prove it as their goal).
+constexpr double ketszeres_korlat = 0x1p-64;
+
 // The float nearest to atan2(y, x) if the plain path decides it. Left to
 // the general path: a sum of the magnitudes that is NaN or infinite (NaN
 // and infinite operands, and finite ones beyond 2^127), and a smaller
@@ -293,7 +302,7 @@ bool dupla_ut(float y, float x, float& f)
     const float ax = std::fabs(x);
     const double k = static_cast<double>(ay < ax ? ay : ax);
     const double n = static_cast<double>(ax < ay ? ay : ax);
-    if (!(ay + ax < std::numeric_limits<float>::infinity()) || !(k > n * 0x1p-40))
+    if (!(ay + ax < std::numeric_limits<float>::infinity()) || !(k > n * legkisebb_hanyados))
         return false;
     const double v = dupla_ertek(y, x);
     f = static_cast<float>(v);
@@ -422,7 +431,7 @@ dd ketszeres_ertek(float kisebb, float nagyobb, bool forditott, bool balra)
 {
     float eredmeny = 0;
     const dd v = ketszeres_ertek(kisebb, nagyobb, forditott, balra);
-    if (!csak_lassan && egyszeresre_dontheto(v, 0x1p-64, eredmeny))
+    if (!csak_lassan && egyszeresre_dontheto(v, ketszeres_korlat, eredmeny))
         return eredmeny;
     // Enough fractional words for 24 bits and the margin below the result's unit.
     int kitevo = 0;
@@ -436,7 +445,7 @@ float veges(float ay, float ax, bool balra, bool csak_lassan)
     const bool forditott = ay > ax;
     const float kisebb = forditott ? ax : ay;
     const float nagyobb = forditott ? ay : ax;
-    if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * 0x1p-40)
+    if (!forditott && !balra && static_cast<double>(kisebb) < static_cast<double>(nagyobb) * legkisebb_hanyados)
         return apro_szog(kisebb, nagyobb);
     return ketszeresen(kisebb, nagyobb, forditott, balra, csak_lassan);
 }

@@ -6,9 +6,12 @@
 # for every T from 2^-40 (below, the path is not taken) to 1. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
+# source: arkusztangens.cpp
+# source: common/ketszeres.h
+# code: const double t64 = k / n * 64.0;
 # code: const double m = t64 + egeszre_kerekito;
 # code: const double d = t64 - (m - egeszre_kerekito);
-# code: constexpr double egeszre_kerekito = 0x1.8p52;
+# code: if (!(ay + ax < std::numeric_limits<float>::infinity()) || !(k > n * legkisebb_hanyados))
 #
 # m lies in [2^52, 2^53), where doubles are the integers, so i is one; its
 # value stands in m's low bits (the code reads it there), since 0 <= i <= 64.
@@ -16,12 +19,12 @@
 # 1: below 1/2, i = 0 and d = 64 t; between, i is 0 or 1 and d exact by
 # Sterbenz; above 1, 64 t and i are multiples of 2^-52 and |d| <= 1/2.
 @rnd = float<ieee_64, ne>;
-K = 6755399441055744;
+K = @egeszre_kerekito@;
 t = rnd(T);
 t64 = t * 64;
 m = rnd(t64 + K);
 i = rnd(m - K);
 d = rnd(t64 - i);
-{ T in [1b-40, 1]
+{ T in [@legkisebb_hanyados@, 1]
   -> (t - T) / T in [-1b-53, 1b-53] /\ d - (t64 - i) in [0, 0] /\ t64 - i in [-0.5, 0.5] /\ i in [0, 64] }
 $ t64 in (0.5, 1);

@@ -1,12 +1,17 @@
 # The plain double path of the arctangent (dupla_ertek in arkusztangens.cpp)
 # where its value is atan t and the cell is i >= 1: v is within 0x1.8p-46
-# (2^-45.4) of the true atan2 relatively. The rounding test (eldontott) takes
-# this as less than 193 units of v's last place (0x1.8p-46 2^53 = 192, |v| <
-# 2^53 units, and a factor 1 / (1 - 0x1.8p-46) from |V| to |v|). The test
+# (2^-45.4) of the true atan2 relatively: tures 2^-53, with tures = 192 taken
+# from the code (@tures@ below). The rounding test (eldontott) takes this as
+# less than 193 units of v's last place (|v| < 2^53 units, and a factor
+# 1 / (1 - 0x1.8p-46) from |V| to |v|). The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
+# source: arkusztangens.cpp
+# source: arkuszcellak.h
+# code: const double d2 = d * d;
+# code: const double d3 = d2 * d;
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
-# code: constexpr std::uint64_t tures = 192;
+# code: return ((b + (tures - 0x10000000U)) & 0x1fffffffU) > 2 * tures;
 #
 # Variables: d = 64 t - i, exact (arkusztangens_cella.g); p1..p5 the cell's
 # coefficients and h its value at c = i/64 (arkuszcellak.h); H = atan c
@@ -44,11 +49,11 @@ MA = d * (p1 + p2 * d);
 MB = Md3 * ((p3 + p4 * d) + Md2 * p5);
 Mv = (h + MA) + MB;
 V = H + F0;
-{ d in [-0.5, 0.5] /\ p1 in [-0x1p-6, 0x1p-6] /\ p2 in [-0x1.4c9p-14, 0x1.4c9p-14]
-  /\ p3 in [-0x1.5556p-20, 0x1.5556p-20] /\ p4 in [-0x1.8e6p-27, 0x1.8e6p-27] /\ p5 in [-0x1.9993p-33, 0x1.9993p-33]
-  /\ H in [0.0156, 0.7854] /\ (h - H) / H in [-1b-53, 1b-53] /\ F0 / H in [-0.5, 0.5] /\ V in [0.0078, 0.7854]
+{ d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
+  /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
+  /\ H in [0.0156, 0.7854] /\ (h - H) / H in [-1b-53, 1b-53] /\ F0 / H in [-@cella_szelesseg@, @cella_szelesseg@] /\ V in [0.0078, 0.7854]
   /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - V) / V in [-0x1.8p-46, 0x1.8p-46] }
+  -> (v - V) / V in [-@tures@b-53, @tures@b-53] }
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;
 H / V -> 1 / (1 + F0 / H);
 H + F0 -> H * (1 + F0 / H);

@@ -4,6 +4,10 @@
 # gives the variables. The test maths.gappa_* runs this with Gappa and fails
 # unless every goal is proved, or unless the code holds the lines marked
 # "code:" below:
+# source: arkusztangens.cpp
+# source: arkuszcellak.h
+# code: const double d2 = d * d;
+# code: const double d3 = d2 * d;
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
 # code: {{0, 0x1.921fb54442d18p+0, 0x1.921fb54442d18p+1, 0x1.921fb54442d18p+0}, {0x1.ffffffffffff7p-7, 0, -0x1.5555555035682p-20, 0, 0x1.9992c0167972cp-33}},
 #
@@ -27,8 +31,9 @@ Md3 = Md2 * d;
 MA = d * p1;
 MB = Md3 * (p3 + Md2 * p5);
 Mv = MA + MB;
-{ d in [1b-34, 0.5] /\ (Mv - FT) / FT in [-1b-49, 1b-49] /\ (FT - F0) / F0 in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - F0) / F0 in [-0x1.8p-46, 0x1.8p-46] }
+{ d / 64 in [@legkisebb_hanyados@, 1b-7] /\ (Mv - FT) / FT in [-@cella0_hiba@, @cella0_hiba@] /\ (FT - F0) / F0 in [-0x1.48p-53, 0x1.48p-53]
+  -> (v - F0) / F0 in [-@tures@b-53, @tures@b-53] }
+d -> (d / 64) * 64;
 (v - F0) / F0 -> ((v - Mv) / Mv + 1) * ((Mv - FT) / FT + 1) * ((FT - F0) / F0 + 1) - 1;
 (v - Mv) / Mv -> ((v - (A + B)) / (A + B) + 1) * (1 + ((A - MA) / MA) * (MA / Mv) + ((B - MB) / MB) * (MB / Mv)) - 1;
 MA / Mv -> 1 / (1 + MB / MA);

@@ -5,6 +5,10 @@
 # variables and why the hypotheses hold. The test maths.gappa_* runs this
 # with Gappa and fails unless every goal is proved, or unless the code
 # holds the line marked "code:" below:
+# source: arkusztangens.cpp
+# source: arkuszcellak.h
+# code: const double d2 = d * d;
+# code: const double d3 = d2 * d;
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
 #
 # Here H is pi/2 - atan c, pi - atan c or pi/2 + atan c, in [pi/4, pi], and
@@ -26,9 +30,9 @@ MA = d * (p1 + p2 * d);
 MB = Md3 * ((p3 + p4 * d) + Md2 * p5);
 Mv = (h + MA) + MB;
 V = H + F0;
-{ d in [-0.5, 0.5] /\ p1 in [-0x1p-6, 0x1p-6] /\ p2 in [-0x1.4c9p-14, 0x1.4c9p-14]
-  /\ p3 in [-0x1.5556p-20, 0x1.5556p-20] /\ p4 in [-0x1.8e6p-27, 0x1.8e6p-27] /\ p5 in [-0x1.9993p-33, 0x1.9993p-33]
+{ d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
+  /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [0.785, 3.1416] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [0.785, 3.1416]
   /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - V) / V in [-0x1.8p-46, 0x1.8p-46] }
+  -> (v - V) / V in [-@tures@b-53, @tures@b-53] }
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;

@@ -3,6 +3,7 @@
 # within 2^-53 of its high part, q + r is within 2^-99 of S / N. The test
 # maths.gappa_* runs this with Gappa and fails unless it is proved, or
 # unless the code still computes the remainder this way:
+# source: arkusztangens.cpp
 # code: const double maradek = ((n.hi - p.hi) - p.lo + n.lo) - q * d.lo;
 #
 # Variables: q = S_hi / N_hi rounded, R0 = S_hi - q N_hi, m3, m4, mar the

@@ -3,7 +3,8 @@
 # is within 2^-64 of the true one, the bound its rounding test is given. The
 # test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code gives the rounding test that bound:
-# code: egyszeresre_dontheto(v, 0x1p-64, eredmeny)
+# source: arkusztangens.cpp
+# code: egyszeresre_dontheto(v, ketszeres_korlat, eredmeny)
 #
 # Variables: t = k/n exactly and t_hi + t_lo its double-double quotient; c
 # the cell; S, N the numerator and denominator of u as double-doubles (two-
@@ -105,8 +106,8 @@ NN = N_hi + N_lo;
   /\ AU in [-0.00783, 0.00783] /\ Mu + Mu * MP - AU in [-1b-76, 1b-76]
   /\ P2 in [1.5707963267, 1.5707963268] /\ ph + pl - P2 in [-1b-106, 1b-106]
   /\ P in [3.1415926535, 3.1415926536] /\ pih + pil - P in [-1b-105, 1b-105]
-  -> sz_hi - (t_hi - c) in [0, 0] /\ (V - W) / W in [-1b-64, 1b-64] /\ (F - W2) / W2 in [-1b-64, 1b-64]
-     /\ (G - W3) / W3 in [-1b-64, 1b-64] /\ (D - W4) / W4 in [-1b-64, 1b-64] }
+  -> sz_hi - (t_hi - c) in [0, 0] /\ (V - W) / W in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (F - W2) / W2 in [-@ketszeres_korlat@, @ketszeres_korlat@]
+     /\ (G - W3) / W3 in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (D - W4) / W4 in [-@ketszeres_korlat@, @ketszeres_korlat@] }
 (F - W2) / W2 -> ((a2 - (a1lo + (pl - V_lo))) + (ph + pl - P2) - (V - W)) / W2;
 (G - W3) / W3 -> ((b2 - (b1lo + (pil - V_lo))) + (pih + pil - P) - (V - W)) / W3;
 (D - W4) / W4 -> ((d2 - (d1lo + (pil - F_lo))) + (pih + pil - P) - (F - W2)) / W4;

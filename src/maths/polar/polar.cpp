@@ -42,9 +42,10 @@ using szinusztabla::szaz28_per_pi;
 // C r P)) and cos x = C - (S r - (C Q - S r P)), P and Q of r^2
 // (polinomok.h). Every step is odd or even in x, so -x gives the negated
 // sine and the same cosine, bit for bit.
+constexpr double polar_hatar = 0x1p20;  // polar_redukcio.g proves the reduction below it
 bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
 {
-    if (!(std::fabs(x) < 0x1p20))  // also infinities and NaN
+    if (!(std::fabs(x) < polar_hatar))  // also infinities and NaN
         return false;
     if (std::fabs(x) < 0x1p-27) {  // the correctly rounded values themselves, -0 too
         sc = {x, 1.0};

@@ -3,6 +3,8 @@
 # relatively. The test maths.gappa_* runs this with Gappa and fails unless
 # every goal is proved, or unless the code holds the lines marked "code:"
 # below:
+# source: polar.cpp
+# source: sincos/polinomok.h
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
 # code: sc.cos = c_t - (sr - (c_t * q - sr * p));
 #
@@ -22,7 +24,9 @@
 # - S, C lie within the next term of their alternating Taylor series, and
 #   Shi, Chi are their nearest doubles (Modell.SineAndCosineTablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-77 (EP), |1 + MQ - cos R| <
-#   2^-84 (EQ) for |R| <= pi/256 + 2^-40 (pontos.sollya).
+#   2^-84 (EQ) for |R| <= tartomany_128, the reduction's whole reach
+#   (pontos.sollya; the bounds and the interval are polinomok.h's, taken
+#   from there).
 #
 # The window of the polar fields: with v the true value in [2^E, 2^(E+1))
 # and u = 2^(E-52), |s - v| < 6.0e-16 2^(E+1) < 5.41 u and the correctly
@@ -65,9 +69,9 @@ CX = C * CR - S * SR;
 Ms = Shi + (Chi * R + (Shi * MQ + Chi * R * MP));
 Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 
-{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-0.012272, 0.012272] /\ r - R in [-1.75e-18, 1.75e-18]
+{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
-  /\ EP in [-1b-77, 1b-77] /\ EQ in [-1b-84, 1b-84]
+  /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
   -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16] }
 (s - SX) / SX -> ((s - Ms) + (Ms - SX)) / SX;
 (c - CX) / CX -> ((c - Mc) + (Mc - CX)) / CX;

@@ -9,6 +9,8 @@
 # (pontos.sollya). The test maths.gappa_* runs this with Gappa and fails
 # unless every goal is proved, or unless the code holds the line marked
 # "code:" below:
+# source: polar.cpp
+# source: sincos/polinomok.h
 # code: if (std::fabs(r) < 0x1p-30 && n != 0)
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
@@ -33,8 +35,8 @@ MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
 Ms = H + H * MP;
 CR = 1 + MQ + EQ;
 
-{ R in [1b-31, 0.012272] /\ r in [1b-32, 0.012273] /\ (r - R) / R in [-2.3e-16, 2.3e-16]
-  /\ (Ms - SR) / SR in [-1b-70, 1b-70] /\ SR in [1b-32, 0.0123] /\ EQ in [-1b-84, 1b-84]
+{ R in [1b-31, @tartomany_128@] /\ r in [1b-32, 0.012273] /\ (r - R) / R in [-2.3e-16, 2.3e-16]
+  /\ (Ms - SR) / SR in [-@szinusz0_hiba_128@, @szinusz0_hiba_128@] /\ SR in [1b-32, 0.0123] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
   -> (s0 - SR) / SR in [-6.0e-16, 6.0e-16] /\ (c0 - CR) / CR in [-6.0e-16, 6.0e-16] }
 (s0 - SR) / SR -> (s0 - Ms) / Ms + (Ms - SR) / SR + ((s0 - Ms) / Ms) * ((Ms - SR) / SR);
 (c0 - CR) / CR -> ((c0 - (1 + MQ)) - EQ) / CR;

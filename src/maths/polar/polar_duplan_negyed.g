@@ -3,6 +3,8 @@
 # b = (64 - j) pi/128, here b = j P128 with j = 1..32. Within 6.0e-16 again.
 # The test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code holds the lines marked "code:" below:
+# source: polar.cpp
+# source: sincos/polinomok.h
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
 # code: sc.cos = c_t - (sr - (c_t * q - sr * p));
 @rnd = float<ieee_64, ne>;
@@ -38,9 +40,9 @@ CX = C * CR - S * SR;
 Ms = Shi + (Chi * R + (Shi * MQ + Chi * R * MP));
 Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 
-{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-0.012272, 0.012272] /\ r - R in [-1.75e-18, 1.75e-18]
+{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
-  /\ EP in [-1b-77, 1b-77] /\ EQ in [-1b-84, 1b-84]
+  /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
   -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16] }
 (s - SX) / SX -> ((s - Ms) + (Ms - SX)) / SX;
 (c - CX) / CX -> ((c - Mc) + (Mc - CX)) / CX;

@@ -6,6 +6,9 @@
 # only where |r| >= 2^-30). The test maths.gappa_* runs this with Gappa and
 # fails unless every goal is proved, or unless the code holds the lines
 # marked "code:" below:
+# source: polar.cpp
+# source: sincos/polinomok.h
+# code: if (!(std::fabs(x) < polar_hatar))  // also infinities and NaN
 # code: const double n = (x * szaz28_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double r = ((x - n * q1) - n * q2) - n * q3;
 #
@@ -34,11 +37,11 @@ t rnd= h - nq2;
 r rnd= t - nq3;
 R = x - n * PI128;
 
-{ x in [0.0122, 1048576] /\ n in [1, 1b40] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
+{ x in [0.0122, @polar_hatar@] /\ n in [1, 1b40] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
   /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-1b-120, 1b-120]
-  -> n in [1, 42722830] /\ R in [-0.012272, 0.012272] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
+  -> n in [1, 42722830] /\ R in [-@tartomany_128@, @tartomany_128@] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
   /\ r - R in [-1.75e-18, 1.75e-18]
-  /\ (|R| in [1b-31, 0.012272] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }
+  /\ (|R| in [1b-31, @tartomany_128@] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }
 
 x -> R + n * PI128;
 h - nq2 -> R + n * (PI128 - q1 - q2) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2);

@@ -1,15 +1,29 @@
 // The sine's and cosine's polynomials, shared by the correctly rounded path
 // (pontos.cpp) and the polar fields' plain one (polar.cpp): sin h = h +
 // h P(h^2) and cos h = 1 + Q(h^2), Taylor's coefficients rounded to double
-// (pontos.sollya produces them). For |h| <= pi/512 (and 2^-40 beyond),
-// |h P - (sin h - h)| < 2^-78.5, |Q - (cos h - 1)| < 2^-87.9, h + h P
-// within 2^-71.2 of sin h relatively, |P| < 2^-17.2 and |Q| < 2^-15.6; for
-// |h| <= pi/256 (and 2^-40 beyond), the same within 2^-77 and 2^-84, 2^-70
-// relatively, |P| < 2^-15.2 and |Q| < 2^-13.6: each certified by
-// pontos.sollya.
+// (pontos.sollya produces them). Their errors, below, are certified by
+// pontos.sollya on the whole reach of the reductions, and with |P| < 2^-17.2
+// and |Q| < 2^-15.6 there, resp. |P| < 2^-15.2 and |Q| < 2^-13.6.
 #pragma once
 
 namespace polinom {
+
+// Each interval and bound that pontos.sollya certifies and a proof takes as
+// a hypothesis, once, here: the scripts and the proofs take it from this
+// file (@name@), so that no claim can be looser than what a proof assumes.
+// The reductions' reach, a trifle over pi/512 and pi/256 (the rounded
+// product may pick the neighbouring n): redukcio_256.g and polar_redukcio.g
+// prove |r| within it.
+constexpr double tartomany_256 = 0.006136;
+constexpr double tartomany_128 = 0.012272;
+// On it: |h P - (sin h - h)|, |Q - (cos h - 1)|, and h + h P's error
+// relatively to sin h.
+constexpr double szinusz_hiba_256 = 2.34e-24;    // 2^-78.5
+constexpr double koszinusz_hiba_256 = 3.47e-27;  // 2^-87.9
+constexpr double szinusz0_hiba_256 = 3.69e-22;   // 2^-71.2
+constexpr double szinusz_hiba_128 = 0x1p-77;
+constexpr double koszinusz_hiba_128 = 0x1p-84;
+constexpr double szinusz0_hiba_128 = 0x1p-70;
 
 constexpr double sz3 = -0x1.5555555555555p-3;
 constexpr double sz5 = 0x1.1111111111111p-7;

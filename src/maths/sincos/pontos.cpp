@@ -163,6 +163,13 @@ double szogfuggveny_lassu(double x, bool koszinusz)
     }
 }
 
+// The thresholds and bounds below are the proofs' own: the test that runs
+// each proof takes them from here (cmake/gappa.cmake).
+constexpr double kozvetlen_hatar = 0x1p19;    // redukcio_256.g: the direct reduction below it
+constexpr double kozel_hatar = 0x1p-18;       // pontos_kozel.g: its error small enough from it on
+constexpr double korlat_altalanos = 2.3e-20;  // pontos_ketszeres*.g: the values' bounds, and
+constexpr double korlat_kozel = 3.9e-20;      // the rounding test's range (pontos_duplara_dontheto.g)
+
 // sin x and cos x in double-double, for finite |x| >= 2^-27: reduced by
 // pi/256 directly below 2^19, except near a multiple of pi/2 (n a non-zero
 // multiple of 128 and |r| < 2^-18), where sin x or cos x is about r and r's
@@ -176,14 +183,14 @@ sc_dd ketszeres_szogfuggvenyek(double x, double& korlat)
 {
     dd r{};
     std::uint64_t n = 0;
-    bool pontosan = !(std::fabs(x) < 0x1p19);
+    bool pontosan = !(std::fabs(x) < kozvetlen_hatar);
     if (!pontosan) {
         redukcio_256({x, 0.0}, r, n);
-        pontosan = (n & 127U) == 0 && n != 0 && std::fabs(r.hi) < 0x1p-18;
+        pontosan = (n & 127U) == 0 && n != 0 && std::fabs(r.hi) < kozel_hatar;
     }
     if (pontosan)
         redukcio_pontos(std::fabs(x), r, n);
-    korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+    korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
     sc_dd sc = szinusz_koszinusz_dd(r, n);
     if (pontosan && x < 0)
         sc.sin = ellentett(sc.sin);

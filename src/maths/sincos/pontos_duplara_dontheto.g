@@ -5,6 +5,7 @@
 # monotone, so where the ends round to the same double, so does Y. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
+# source: pontos.cpp
 # code: const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
 # code: const double also = v.hi + (v.lo - e);
 # code: const double felso = v.hi + (v.lo + e);
@@ -27,7 +28,7 @@ a rnd= lo - e;
 b rnd= lo + e;
 V = hi + lo;
 
-{ R in [2.3e-20, 3.9e-20] /\ hi in [1, 2] /\ lo in [-1b-53, 1b-53] /\ (Y - V) / (R * Y) in [-1, 1]
+{ R in [@korlat_altalanos@, @korlat_kozel@] /\ hi in [1, 2] /\ lo in [-1b-53, 1b-53] /\ (Y - V) / (R * Y) in [-1, 1]
   -> Y - (hi + a) >= 0 /\ hi + b - Y >= 0 }
 
 Y - (hi + a) -> R * (hi * ((m / R) * (1 + (e - m * hi) / (m * hi)) - 1) + (hi - Y) + Y * (1 + (Y - V) / (R * Y)))

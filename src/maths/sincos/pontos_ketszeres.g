@@ -4,7 +4,9 @@
 # pi/2: the bounds their rounding tests are given. The test maths.gappa_*
 # runs this with Gappa and fails unless every goal is proved, or unless the
 # code holds the lines marked "code:":
-# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# source: pontos.cpp
+# source: polinomok.h
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
 # code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 # code: const double sin_lo = (sin1.lo + (sa.lo + ch_lo)) + (sa.hi * q + ca.hi * hp);
@@ -34,7 +36,9 @@
 #   Shi + Slo, Chi + Clo are their nearest double-doubles
 #   (Modell.SineAndCosineTablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-78.5 (EP), |1 + MQ - cos R| <
-#   2^-87.9 (EQ) for |R| <= pi/512 + 2^-40 (pontos.sollya).
+#   2^-87.9 (EQ) for |R| <= tartomany_256, the reduction's whole reach
+#   (pontos.sollya; the bounds and the interval are polinomok.h's, taken
+#   from there).
 #
 # The larger bound is needed at j = 1, where the sine S + C R cancels to
 # half of S, and by symmetry at j = 127 for the cosine
@@ -102,12 +106,12 @@ CX = C * CR - S * SR;
 Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
-{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-0.006136, 0.006136]
+{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
   /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
-  /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20]
-     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-2.3e-20, 2.3e-20] /\ (cos_v - CX) / CX in [-2.3e-20, 2.3e-20]) }
+  /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
+  -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]
+     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

@@ -1,9 +1,11 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp),
 # where n is a multiple of 128 (j = 0 and 128 of n = 128 m + j): within
 # 2.3e-20 relatively, the smaller of pontos_ketszeres.g's bounds (which see),
-# the results being exactly those of j = 0 swapped and negated by m. The
-# thresholds:
-# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# the results being exactly those of j = 0 swapped and negated by m, which
+# pontos_ketszeres.g pins as the cells that take korlat_altalanos. The
+# rounding tests:
+# source: pontos.cpp
+# source: polinomok.h
 # code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
 # code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 #
@@ -20,7 +22,9 @@
 #   of pi/2 (Cellahatar's lattice search);
 # - so (rhi + rlo - R) / R within 2^-70, and rhi within 2^-52 of R;
 # - the polynomials (pontos.sollya): |R + R MP - sin R| < 2^-71.2 sin R
-#   and |1 + MQ - cos R| < 2^-87.9 (EQ) for |R| <= pi/512 + 2^-40.
+#   and |1 + MQ - cos R| < 2^-87.9 (EQ) for |R| <= tartomany_256, the
+#   reduction's whole reach (the bounds and the interval are polinomok.h's,
+#   taken from there).
 # Split at every power of two of R.
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
@@ -44,9 +48,9 @@ MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
 MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
 Ms = R + R * MP;
 CR = 1 + MQ + EQ;
-{ R in [1b-61, 0.006136] /\ (h_hi + h_lo - R) / R in [-1b-70, 1b-70] /\ (h_hi - R) / R in [-1b-52, 1b-52]
-  /\ (Ms - SR) / SR in [-3.69e-22, 3.69e-22] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SR) / SR in [-2.3e-20, 2.3e-20] /\ (cos_v - CR) / CR in [-2.3e-20, 2.3e-20] }
+{ R in [1b-61, @tartomany_256@] /\ (h_hi + h_lo - R) / R in [-1b-70, 1b-70] /\ (h_hi - R) / R in [-1b-52, 1b-52]
+  /\ (Ms - SR) / SR in [-@szinusz0_hiba_256@, @szinusz0_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
+  -> (sin_v - SR) / SR in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CR) / CR in [-@korlat_altalanos@, @korlat_altalanos@] }
 (sin_v - SR) / SR -> (sin_v - Ms) / Ms + (Ms - SR) / SR + ((sin_v - Ms) / Ms) * ((Ms - SR) / SR);
 (sin_v - Ms) / Ms -> ((sl - (h_lo + hp)) + (hp - h_hi * p) + (h_hi + h_lo - R) + (h_hi - R) * p + R * (p - MP)) / Ms;
 (cos_v - CR) / CR -> ((q - MQ) - EQ) / CR;

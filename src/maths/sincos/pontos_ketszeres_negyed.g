@@ -4,7 +4,9 @@
 # same computation, bounds and hypotheses as pontos_ketszeres.g (which see);
 # here the cosine's error is largest, at k = 1 (j = 127), where the larger
 # bound is needed. The thresholds:
-# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? 3.9e-20 : 2.3e-20;
+# source: pontos.cpp
+# source: polinomok.h
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
 # code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
 @rnd = float<ieee_64, ne>;
@@ -70,12 +72,12 @@ CX = C * CR - S * SR;
 Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
-{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-0.006136, 0.006136]
+{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
   /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
-  /\ EP in [-2.34e-24, 2.34e-24] /\ EQ in [-3.47e-27, 3.47e-27]
-  -> (sin_v - SX) / SX in [-3.9e-20, 3.9e-20] /\ (cos_v - CX) / CX in [-3.9e-20, 3.9e-20]
-     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-2.3e-20, 2.3e-20] /\ (cos_v - CX) / CX in [-2.3e-20, 2.3e-20]) }
+  /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
+  -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]
+     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

@@ -20,6 +20,7 @@ constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
 // (2^-90.94) of x - n pi/256, and r = x exactly where n = 0 (redukcio_256.g
 // proves them).
 // Every step is odd in x, so -x gives -n and -r.
+constexpr double redukcio_256_hiba = 4.2e-28;  // redukcio_256.g's goal, pontos_kozel.g's hypothesis
 inline void redukcio_256(ketszeres::dd x, ketszeres::dd& r, std::uint64_t& n)
 {
     using namespace szinusztabla;

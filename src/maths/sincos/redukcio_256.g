@@ -5,6 +5,10 @@
 # r.lo is within 4.2e-28 (2^-90.94) of R = x - n pi/256. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
+# source: redukcio.h
+# source: pontos.cpp
+# source: polinomok.h
+# code: bool pontosan = !(std::fabs(x) < kozvetlen_hatar);
 # code: const double nd = (x.hi * ketszaz56_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double h = x.hi - nd * p1;
 # code: const ketszeres::dd s = ketszeres::ket_osszeg(h, -(nd * p2));
@@ -44,10 +48,10 @@ l rnd= u - np3;
 r = s + l;
 R = x + xl - n * PI256;
 
-{ x in [0.0061, 524288] /\ xl in [-1b-54, 1b-54] /\ n in [1, 1b40] /\ cp * PI256 - 1 in [-1b-53, 1b-53]
+{ x in [0.0061, @kozvetlen_hatar@] /\ xl in [-1b-54, 1b-54] /\ n in [1, 1b40] /\ cp * PI256 - 1 in [-1b-53, 1b-53]
   /\ PI256 in [0.0122718463030851, 0.0122718463030852] /\ PI256 - (p1 + p2 + p3) in [-1b-121, 1b-121]
-  -> n in [1, 42722830] /\ R in [-0.006136, 0.006136] /\ np1 - n * p1 in [0, 0] /\ np2 - n * p2 in [0, 0]
-  /\ h - (x - np1) in [0, 0] /\ r - R in [-4.2e-28, 4.2e-28] }
+  -> n in [1, 42722830] /\ R in [-@tartomany_256@, @tartomany_256@] /\ np1 - n * p1 in [0, 0] /\ np2 - n * p2 in [0, 0]
+  /\ h - (x - np1) in [0, 0] /\ r - R in [-@redukcio_256_hiba@, @redukcio_256_hiba@] }
 
 x -> R - xl + n * PI256;
 h - np2 -> R - xl + n * (PI256 - p1 - p2) + (h - (x - np1)) - (np1 - n * p1) - (np2 - n * p2);

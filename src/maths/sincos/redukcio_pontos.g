@@ -2,6 +2,7 @@
 # is within 2^-104 of R = x - k pi/2, relatively. The test maths.gappa_*
 # runs this with Gappa and fails unless every goal is proved, or unless the
 # code holds the lines marked "code:" below:
+# source: redukcio.cpp
 # code: constexpr int ablak = 8;
 # code: std::uint64_t f0 = bitek(p, sz.pont - 192);
 # code: const std::uint64_t lo53 = bitek(r, felso - 105) & maszk53;
@@ -19,10 +20,11 @@
 #   (Cellahatar.NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi finds
 #   every double within 2^-58 of one: the nearest is 6381956970095103 2^797,
 #   at 2^-61.54);
-# - Fw - F: the bits of 2/pi after the window weigh below 2^-32 (elso + 8),
-#   times m 2^e < 2^(53 + e) with e - 32 elso <= 33, below 2^-170; the
-#   192-bit truncation adds 2^-192; so |Fw - F| < 2^-169 (either sign, the
-#   fold flips it);
+# - Fw - F: the bits of 2/pi after the window of ablak words weigh below
+#   2^-32 (elso + ablak), times m 2^e < 2^(53 + e) with e - 32 elso <= 33,
+#   below 2^(86 - 32 ablak), 2^-170 for the code's 8 words; the 192-bit
+#   truncation adds 2^-192; so |Fw - F| < 2^(87 - 32 ablak) (either sign,
+#   the fold flips it), the hypothesis below with ablak from the code;
 # - P: pontos.sollya produces its words, pi/2 - P in [0, 2^-127).
 #@ -Eprecision=200
 @tr128 = float<128, -1000, dn>;
@@ -32,6 +34,6 @@ Fw = F + EW;
 f128 = tr128(Fw);
 r = tr106(f128 * P);
 R = F * PI2;
-{ F in [1b-62, 0.5] /\ EW in [-1b-169, 1b-169] /\ PI2 - P in [0, 1b-127]
+{ F in [1b-62, 0.5] /\ EW in [-1b@87-32*ablak@, 1b@87-32*ablak@] /\ PI2 - P in [0, 1b-127]
   -> (r - R) / R in [-1b-104, 1b-104] }
 (r - R) / R -> ((r - f128 * P) / (f128 * P) + 1) * ((f128 - Fw) / Fw + 1) * (EW / F + 1) * (1 - (PI2 - P) / PI2) - 1;

@@ -1,0 +1,22 @@
+# The switch between the reductions next to a multiple of pi/2 (in
+# ketszeres_szogfuggvenyek, pontos.cpp): where n is a non-zero multiple of
+# 128, the direct reduction by pi/256 (redukcio_256) is kept only for |r.hi|
+# >= kozel_hatar, and there its absolute error, redukcio_256_hiba
+# (redukcio_256.g's goal), is within 2^-70 of R relatively, as
+# pontos_ketszeres_0.g takes it; below, the exact reduction is taken. Both
+# figures come from the code (@...@ below). The test maths.gappa_* runs this
+# with Gappa and fails unless every goal is proved, or unless the code holds
+# the lines marked "code:" below:
+# source: pontos.cpp
+# source: redukcio.h
+# code: pontosan = (n & 127U) == 0 && n != 0 && std::fabs(r.hi) < kozel_hatar;
+# code: if (pontosan)
+#
+# r = rhi + rlo is a double-double (|rlo| at most half a unit of rhi), R the
+# true remainder; r >= 0 by symmetry (the reduction is odd), and |r| <=
+# 0.006136 (redukcio_256.g).
+{ rhi in [0x1p-18, 0.006136] /\ rlo / rhi in [-1b-53, 1b-53]
+  /\ rhi + rlo - R in [-4.2e-28, 4.2e-28]
+  -> (rhi + rlo - R) / R in [-1b-70, 1b-70] }
+R -> (rhi + rlo) - (rhi + rlo - R);
+rhi + rlo -> rhi * (1 + rlo / rhi);
