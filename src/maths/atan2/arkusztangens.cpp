@@ -267,14 +267,14 @@ double dupla_ertek(float y, float x)
     return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
 }
 
-// The plain path's value v is within E = 0x1.8p-46 of the true one V
-// relatively (the proofs' goal), so |v - V| <= E |v| / (1 - E) < 192.0001
-// units of v's last place (|v| < 2^53 units): less than 193. Its bits below
-// a float's 24 are the low 29; a float midpoint is where they are 2^28, and
-// the next midpoints, even across a power of two, are 2^27 units or more
-// away. So where those bits are more than 192 from 2^28 (193 or more), no
-// midpoint lies between v and V, and both round to the same float. |v| lies
-// between atan(2^-40) and pi: normal floats.
+// The plain path's value v is within tures 2^-53 |v| of the true one V (the
+// proofs' goal, which takes tures from here), so |v - V| < tures units of
+// v's last place: for a normal double, |v| < 2^53 units (|v| < 2^(e + 1) and
+// the unit is 2^(e - 52)), and |v| lies between atan(2^-40) and pi. Its
+// bits below a float's 24 are the low 29; a float midpoint is where they are
+// 2^28, and the next midpoints, even across a power of two, are 2^27 units
+// or more away. So where those bits are more than tures from 2^28, no
+// midpoint lies between v and V, and both round to the same float.
 constexpr std::uint64_t tures = 192;
 
 bool eldontott(double v)

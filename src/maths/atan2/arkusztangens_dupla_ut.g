@@ -1,9 +1,9 @@
 # The plain double path of the arctangent (dupla_ertek in arkusztangens.cpp)
 # where its value is atan t and the cell is i >= 1: v is within 0x1.8p-46
-# (2^-45.4) of the true atan2 relatively: tures 2^-53, with tures = 192 taken
-# from the code (@tures@ below). The rounding test (eldontott) takes this as
-# less than 193 units of v's last place (|v| < 2^53 units, and a factor
-# 1 / (1 - 0x1.8p-46) from |V| to |v|). The test
+# (2^-45.4) of the true atan2 relatively, both to V and to v: tures 2^-53,
+# with tures = 192 taken from the code (@tures@ below). The rounding test
+# (eldontott) takes |v - V| <= tures 2^-53 |v| as less than tures units of
+# v's last place, since a normal double is less than 2^53 of its units. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
 # source: arkusztangens.cpp
@@ -53,7 +53,8 @@ V = H + F0;
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [0.0156, 0.7854] /\ (h - H) / H in [-1b-53, 1b-53] /\ F0 / H in [-@cella_szelesseg@, @cella_szelesseg@] /\ V in [0.0078, 0.7854]
   /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - V) / V in [-@tures@b-53, @tures@b-53] }
+  -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
+(v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;
 H / V -> 1 / (1 + F0 / H);
 H + F0 -> H * (1 + F0 / H);

@@ -32,7 +32,8 @@ MA = d * p1;
 MB = Md3 * (p3 + Md2 * p5);
 Mv = MA + MB;
 { d / 64 in [@legkisebb_hanyados@, 1b-7] /\ (Mv - FT) / FT in [-@cella0_hiba@, @cella0_hiba@] /\ (FT - F0) / F0 in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - F0) / F0 in [-@tures@b-53, @tures@b-53] }
+  -> (v - F0) / F0 in [-@tures@b-53, @tures@b-53] /\ (v - F0) / v in [-@tures@b-53, @tures@b-53] }
+(v - F0) / v -> ((v - F0) / F0) / (1 + (v - F0) / F0);
 d -> (d / 64) * 64;
 (v - F0) / F0 -> ((v - Mv) / Mv + 1) * ((Mv - FT) / FT + 1) * ((FT - F0) / F0 + 1) - 1;
 (v - Mv) / Mv -> ((v - (A + B)) / (A + B) + 1) * (1 + ((A - MA) / MA) * (MA / Mv) + ((B - MB) / MB) * (MB / Mv)) - 1;

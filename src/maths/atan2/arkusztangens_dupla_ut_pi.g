@@ -34,5 +34,6 @@ V = H + F0;
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [0.785, 3.1416] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [0.785, 3.1416]
   /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
-  -> (v - V) / V in [-@tures@b-53, @tures@b-53] }
+  -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
+(v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;

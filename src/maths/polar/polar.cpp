@@ -69,6 +69,11 @@ bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
     return true;
 }
 
+// The plain sine and cosine are within this many units of their last place
+// of the true ones: polar_duplan.g, _negyed.g and _0.g prove it as their
+// goal, taking it from here.
+constexpr int polar_ablak = 7;
+
 // The float of a double product k h (h a float), for each double k within
 // egysegek units of k0: the same float for all, or nothing. The product
 // rounds once to double, then to float; both are monotone in k, so the ends
@@ -102,8 +107,8 @@ polar_mezok mezok_polarbol(double radian, float hossz)
 {
     szinusz_koszinusz sc_d{};
     polar_mezok m{};
-    if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, 7, m.valos) &&
-        szorzat_floatja(sc_d.sin, hossz, 7, m.kepzetes))
+    if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos) &&
+        szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes))
         return m;
     ++lassu_utak.tartalek;
     const szinusz_koszinusz sc = szogfuggvenyek(radian);

@@ -5,6 +5,8 @@
 # below:
 # source: polar.cpp
 # source: sincos/polinomok.h
+# code: szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos)
+# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes)
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
 # code: sc.cos = c_t - (sr - (c_t * q - sr * p));
 #
@@ -28,14 +30,15 @@
 #   (pontos.sollya; the bounds and the interval are polinomok.h's, taken
 #   from there).
 #
-# The window of the polar fields: with v the true value in [2^E, 2^(E+1))
-# and u = 2^(E-52), |s - v| < 6.0e-16 2^(E+1) < 5.41 u and the correctly
-# rounded value is within u/2 of v; where s lies in the binade below, its
-# doubles are u/2 apart. So every double within 7 units of s and c holds the
-# correctly rounded ones (Modell.PlainDoubleBoundGivesThePolarFieldsWindow
-# checks the binade's ends with MPFR):
-# code: szorzat_floatja(sc_d.cos, hossz, 7, m.valos)
-# code: szorzat_floatja(sc_d.sin, hossz, 7, m.kepzetes)
+# The window of the polar fields (polar_ablak in polar.cpp, taken from there):
+# the goal's second part, |s - v| <= (polar_ablak - 1) 2^-53 |s| for the true
+# value v, is less than polar_ablak - 1 units of s's last place, since a
+# normal double is less than 2^53 of its units; the correctly rounded value
+# is within half a unit of v's binade of v, at most one unit of s's (v is
+# within a factor 1 + 2^-50 of s). So every double within polar_ablak units
+# of s and c holds the correctly rounded ones
+# (Modell.PlainDoubleBoundGivesThePolarFieldsWindow checks the binade's ends
+# with MPFR). Here as in _negyed.g and _0.g:
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;
@@ -72,7 +75,10 @@ Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 { j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
-  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16] }
+  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16]
+     /\ (s - SX) / s in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c - CX) / c in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }
+(s - SX) / s -> ((s - SX) / SX) / (1 + (s - SX) / SX);
+(c - CX) / c -> ((c - CX) / CX) / (1 + (c - CX) / CX);
 (s - SX) / SX -> ((s - Ms) + (Ms - SX)) / SX;
 (c - CX) / CX -> ((c - Mc) + (Mc - CX)) / CX;
 Ms - SX -> (Shi - S) + (Chi - C) * R + (Shi - S) * MQ + (Chi - C) * R * MP - S * EQ - C * EP;

@@ -5,6 +5,8 @@
 # proved, or unless the code holds the lines marked "code:" below:
 # source: polar.cpp
 # source: sincos/polinomok.h
+# code: szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos)
+# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes)
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
 # code: sc.cos = c_t - (sr - (c_t * q - sr * p));
 @rnd = float<ieee_64, ne>;
@@ -43,7 +45,10 @@ Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 { j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
-  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16] }
+  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16]
+     /\ (s - SX) / s in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c - CX) / c in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }
+(s - SX) / s -> ((s - SX) / SX) / (1 + (s - SX) / SX);
+(c - CX) / c -> ((c - CX) / CX) / (1 + (c - CX) / CX);
 (s - SX) / SX -> ((s - Ms) + (Ms - SX)) / SX;
 (c - CX) / CX -> ((c - Mc) + (Mc - CX)) / CX;
 Ms - SX -> (Shi - S) + (Chi - C) * R + (Shi - S) * MQ + (Chi - C) * R * MP - S * EQ - C * EP;
