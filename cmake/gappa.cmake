@@ -53,12 +53,14 @@ foreach(sor IN LISTS kod_sorok)
 endforeach()
 
 # A numeric constant of the sources that a pinned line uses is one the proof
-# must take from the code, so that the two cannot differ.
+# must take from the code, so that the two cannot differ: in its statements,
+# not in a comment.
+string(REGEX REPLACE "(^|\n)#[^\n]*" "" allitasok "${bizonyitas}")
 foreach(sor IN LISTS kod_sorok)
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" nevek "${sor}")
   foreach(nev IN LISTS nevek)
     if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9][0-9a-fA-FxXp.+-]*[uUlL]*;"
-       AND NOT bizonyitas MATCHES "@[^@ \n]*${nev}[^@ \n]*@")
+       AND NOT allitasok MATCHES "@[^@ \n]*${nev}[^@ \n]*@")
       list(APPEND hibak_lista "${BIZONYITAS}.g pins a line that uses ${nev}, but does not take ${nev} from the code (@${nev}@)")
     endif()
   endforeach()

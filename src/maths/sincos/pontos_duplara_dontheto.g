@@ -6,13 +6,15 @@
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
 # source: pontos.cpp
+# code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
 # code: const double also = v.hi + (v.lo - e);
 # code: const double felso = v.hi + (v.lo + e);
 #
 # Hypotheses, and why they hold:
-# - R is 2.3e-20 or 3.9e-20 (the bounds pontos_ketszeres*.g prove), rel the
-#   double nearest it, as the code writes it;
+# - R is korlat_altalanos or korlat_kozel (the bounds pontos_ketszeres*.g
+#   prove, taken from the code; the proof covers every R between them), rel
+#   the double nearest it, as the code writes it;
 # - hi > 0 by symmetry (e takes |hi|, rounding is symmetric, and the ends
 #   swap); hi in [1, 2) by scaling: |hi| lies in [2^-100, 1] (the sine and
 #   cosine of a double of at least 2^-27; none comes nearer than 2^-62 to a
