@@ -361,14 +361,61 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
     abratEllenoriz(`the first result chosen again (${hol})`, await rajz(page), { z: nativFormak(elso.atvaltas) }, elso);
     elvar(`the chosen result is marked (${hol})`,
       await page.$eval('#eredmenyek button[aria-current="true"]', (b) => b.dataset.sorszam), "0");
-    await page.focus('#eredmenyek button[data-sorszam="5"]');
+    // By keyboard: the list is one Tab stop, and the arrow keys move in it
+    // (newest first, so down is older).
+    await page.focus('#eredmenyek button[data-sorszam="6"]');
+    await page.keyboard.press("ArrowDown");
+    elvar(`ArrowDown moves to the older result (${hol})`,
+      await page.evaluate(() => document.activeElement.dataset.sorszam), "5");
+    elvar(`the list is one Tab stop (${hol})`,
+      await page.$$eval('#eredmenyek button[tabindex="0"]', (g) => g.map((b) => b.dataset.sorszam).join()), "5");
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => window.komplex.abra().mutatott === 5);
     const szorzas = abraEsetek[5];
     abratEllenoriz(`the multiplication chosen again by keyboard (${hol})`, await rajz(page),
       { ...szorzas.operandusok, c: ["-5.00 + 10.00i", "11.18 < 116.57 deg"] }, szorzas);
+    elvar(`the status line says which result is shown (${hol})`, await page.$eval("#allapot", (p) => p.textContent),
+      `Showing result 6 of ${abraEsetek.length}: a * b = -5.00 + 10.00i`);
+    // The focus ring of a row is drawn inside the list's scroll box.
+    elvar(`the list's focus ring is inside its box (${hol})`,
+      await page.$eval("#eredmenyek button:focus", (b) => getComputedStyle(b).outlineOffset), "-3px");
+    await page.screenshot({ path: join(kimenetDir, `lista-${szelesseg}x${magassag}-${sema}.png`) });
     await page.close();
   }
+}
+
+// The results list costs the keyboard the same few Tab stops however long it
+// grows: from Save diagram to the input, before and after 200 more results.
+// And once the session has ended, the disabled input and button look it.
+{
+  const page = await uj_lap();
+  const tabok = async () => {
+    await page.focus("#abra-mentes");
+    for (let n = 1; n <= 500; n++) {
+      await page.keyboard.press("Tab");
+      if (await page.evaluate(() => document.activeElement.id === "bevitel")) return n;
+    }
+    return -1;
+  };
+  await page.evaluate(() => window.komplex.kuld("1 1 3 4\n".repeat(3)));
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 2);
+  const elotte = await tabok();
+  await page.evaluate(() => window.komplex.kuld("1 1 3 4\n".repeat(200)));
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 202, { timeout: 60000 });
+  const utana = await tabok();
+  console.log(`Tab presses from Save diagram to the input: ${elotte} after 3 results, ${utana} after 203`);
+  elvar("Tab presses after 3 results", elotte, 2);
+  elvar("Tab presses after 203 results (the list, Show earlier results, the input)", utana, 3);
+  const stilus = () => page.$eval("#bevitel", (b) => { const c = getComputedStyle(b); return `${c.opacity} ${c.cursor}`; });
+  elvar("the input enabled looks enabled", await stilus(), "1 text");
+  await page.evaluate(() => window.komplex.kuld("0\n"));
+  await page.waitForFunction(() => document.getElementById("bevitel").disabled);
+  elvar("the input disabled looks disabled", await stilus(), "0.55 not-allowed");
+  elvar("End input disabled looks disabled",
+    await page.$eval("#vege", (b) => `${b.disabled} ${getComputedStyle(b).opacity} ${getComputedStyle(b).cursor}`),
+    "true 0.55 not-allowed");
+  await page.screenshot({ path: join(kimenetDir, "vege-1280x800.png") });
+  await page.close();
 }
 
 // Save diagram: the SVG of the result drawn, a file that stands alone.
