@@ -384,6 +384,43 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
   }
 }
 
+// A first minute without Hungarian: an English key beside the dialogue, open
+// on a wide screen and closed on a phone, dismissed with a click; and a note
+// by the input when a menu is shown again because the answer typed was not
+// a choice (the clear took the answer away), gone with the next answer.
+for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
+  const page = await uj_lap(szelesseg, magassag);
+  const hol = `${szelesseg}x${magassag}`;
+  const nyitva = () => page.$eval("#kulcs", (d) => d.open);
+  elvar(`the English key is open beside the dialogue (${hol})`, await nyitva(), szelesseg >= 960);
+  await page.click("#kulcs summary");
+  elvar(`a click on the key's summary toggles it (${hol})`, await nyitva(), szelesseg < 960);
+  const jegyzet = () => page.$eval("#ujra", (p) => (p.hidden ? null : p.textContent));
+  const gepel = async (szoveg) => {
+    await page.type("#bevitel", szoveg);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.komplex.tetlen());
+  };
+  elvar(`no note at the start (${hol})`, await jegyzet(), null);
+  await gepel("7");
+  elvar(`a refused menu choice is noted (${hol})`, await jegyzet(), '"7" is not one of the choices: the menu is shown again.');
+  elvar(`the log is the menu alone (${hol})`, await page.$eval("#kimenet", (k) => k.textContent), fomenu);
+  await page.screenshot({ path: join(kimenetDir, `ujra-${hol}.png`) });
+  await gepel("1");
+  elvar(`the note goes with the next answer (${hol})`, await jegyzet(), null);
+  await gepel("1");
+  await gepel("3");
+  await gepel("4");
+  await gepel("9");
+  elvar(`a refused choice below a result is noted (${hol})`, await jegyzet(), '"9" is not one of the choices: the menu is shown again.');
+  await gepel("2");
+  await gepel("x");
+  elvar(`a refused operation sign is noted (${hol})`, await jegyzet(), '"x" is not one of the choices: the menu is shown again.');
+  await gepel("+");
+  elvar(`a valid sign leaves no note (${hol})`, await jegyzet(), null);
+  await page.close();
+}
+
 // The results list costs the keyboard the same few Tab stops however long it
 // grows: from Save diagram to the input, before and after 200 more results.
 // And once the session has ended, the disabled input and button look it.
@@ -404,8 +441,8 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
   await page.waitForFunction(() => window.komplex.abra().mutatott === 202, { timeout: 60000 });
   const utana = await tabok();
   console.log(`Tab presses from Save diagram to the input: ${elotte} after 3 results, ${utana} after 203`);
-  elvar("Tab presses after 3 results", elotte, 2);
-  elvar("Tab presses after 203 results (the list, Show earlier results, the input)", utana, 3);
+  elvar("Tab presses after 3 results (the list, the English key, the input)", elotte, 3);
+  elvar("Tab presses after 203 results (the list, Show earlier results, the English key, the input)", utana, 4);
   const stilus = () => page.$eval("#bevitel", (b) => { const c = getComputedStyle(b); return `${c.opacity} ${c.cursor}`; });
   elvar("the input enabled looks enabled", await stilus(), "1 text");
   await page.evaluate(() => window.komplex.kuld("0\n"));
