@@ -9,8 +9,9 @@
 // series of atan(u) for the small u = (t - c) / (1 + t c), c = i/64 nearest
 // t; then pi/2 - a and pi - a by the quadrant. The double-double error is
 // below 2^-64 of the result (proved by Gappa); it rounds to float only when
-// the interval of that width around it holds no float midpoint; otherwise
-// (about one input in 2^37) the slow path decides.
+// the interval of that width around it holds no float midpoint (proved by
+// Gappa too, arkusztangens_egyszeresre.g); otherwise (about one input in
+// 2^37) the slow path decides.
 //
 // Slow path (Ziv's strategy): the same quadrant formula in fixed point of 32 f
 // fractional bits with multiword integers. The arctangent of the rational
@@ -310,7 +311,10 @@ bool dupla_ut(float y, float x, float& f)
 }
 
 // The float nearest to v > 0 if the interval v (1 +- relativ) holds no float
-// midpoint: true and the float in f; else false.
+// midpoint: true and the float in f; else false. arkusztangens_egyszeresre.g
+// proves that each comparison below decides the side of the true value; its
+// 2^-100 |v.hi| and 2^-50 |v.hi - midpoint| cover the roundings (without the
+// first, a v.lo a unit above relativ v.hi could not be proved).
 bool egyszeresre_dontheto(dd v, double relativ, float& f)
 {
     const float f0 = static_cast<float>(v.hi);
@@ -318,11 +322,9 @@ bool egyszeresre_dontheto(dd v, double relativ, float& f)
     const double alatta = static_cast<double>(kompat::bit_cast<float>(bitek - 1U));
     const double itt = static_cast<double>(f0);
     const double folotte = static_cast<double>(kompat::bit_cast<float>(bitek + 1U));
-    // Midpoints of floats are exact in double; the differences below are
-    // near exact, and the margin covers what they are not.
     const double also = (alatta + itt) / 2;
     const double felso = (itt + folotte) / 2;
-    const double hiba = relativ * v.hi;
+    const double hiba = (relativ + 0x1p-100) * v.hi;
     const double a = (v.hi - also) + v.lo;
     const double b = (v.hi - felso) + v.lo;
     const double a_hatar = hiba + 0x1p-50 * std::fabs(v.hi - also);

@@ -14,6 +14,7 @@
 // relatively, and within 3.9e-20 in the cells next to a multiple of pi/2.
 // Proofs, beside this file: redukcio_256.g (the reduction by pi/256 within
 // 4.2e-28), redukcio_pontos.g (the exact reduction within 2^-104),
+// redukcio_osszetett.g (the two in turn within 4.3e-28),
 // pontos_ketszeres.g, _negyed.g and _0.g (the values, by cell),
 // pontos_duplara_dontheto.g (the rounding test's margin); pontos.sollya
 // produces the constants and certifies the polynomials.

@@ -6,6 +6,7 @@
 # code holds the lines marked "code:":
 # source: pontos.cpp
 # source: polinomok.h
+# source: redukcio.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
 # code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
@@ -19,10 +20,10 @@
 # and cos R.
 #
 # Hypotheses, and why they hold:
-# - |R| <= 0.006136, and rhi + rlo within 4.3e-28 of R: the direct reduction
-#   leaves 4.2e-28 (redukcio_256.g); the exact one 2^-104 of its remainder
-#   (redukcio_pontos.g, below pi/4 and a trifle), reduced on by the same
-#   steps, 4.2e-28 more at most; |rlo| <= 2^-61, half a unit of rhi;
+# - |R| <= 0.006136, and rhi + rlo within redukcio_hiba (4.3e-28) of R:
+#   the direct reduction leaves 4.2e-28 (redukcio_256.g), the exact one
+#   followed by the same steps 4.3e-28 (redukcio_osszetett.g); |rlo| <=
+#   2^-61, half a unit of rhi;
 # - the two-sums and exact products (ket_osszeg, ket_szorzat) are exact, and
 #   are written out here as such (s1lo = Shi + ch_hi - s1);
 # - the quarter turns: with n = 128 m + j, S and C are sin, cos (j pi/256)
@@ -107,7 +108,7 @@ Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
 { j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
-  /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
+  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-1b-61, 1b-61]
   /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
   -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]

@@ -6,6 +6,7 @@
 # bound is needed. The thresholds:
 # source: pontos.cpp
 # source: polinomok.h
+# source: redukcio.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
 # code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
@@ -73,7 +74,7 @@ Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
 { j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
-  /\ rhi + rlo - R in [-4.3e-28, 4.3e-28] /\ rlo in [-1b-61, 1b-61]
+  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-1b-61, 1b-61]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
   -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]

@@ -21,6 +21,12 @@ constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
 // proves them).
 // Every step is odd in x, so -x gives -n and -r.
 constexpr double redukcio_256_hiba = 4.2e-28;  // redukcio_256.g's goal, pontos_kozel.g's hypothesis
+// The exact reduction's remainder is within pontos_redukcio_hiba of the true
+// one, relatively (redukcio_pontos.g's goal); reduced on by redukcio_256,
+// the two together leave r within redukcio_hiba of x - n pi/256
+// (redukcio_osszetett.g), the bound pontos_ketszeres*.g take for either way.
+constexpr double pontos_redukcio_hiba = 0x1p-104;
+constexpr double redukcio_hiba = 4.3e-28;
 inline void redukcio_256(ketszeres::dd x, ketszeres::dd& r, std::uint64_t& n)
 {
     using namespace szinusztabla;

@@ -3,6 +3,7 @@
 # runs this with Gappa and fails unless every goal is proved, or unless the
 # code holds the lines marked "code:" below:
 # source: redukcio.cpp
+# source: redukcio.h
 # code: constexpr int ablak = 8;
 # code: std::uint64_t f0 = bitek(p, sz.pont - 192);
 # code: const std::uint64_t lo53 = bitek(r, felso - 105) & maszk53;
@@ -35,5 +36,5 @@ f128 = tr128(Fw);
 r = tr106(f128 * P);
 R = F * PI2;
 { F in [1b-62, 0.5] /\ EW in [-1b@87-32*ablak@, 1b@87-32*ablak@] /\ PI2 - P in [0, 1b-127]
-  -> (r - R) / R in [-1b-104, 1b-104] }
+  -> (r - R) / R in [-@pontos_redukcio_hiba@, @pontos_redukcio_hiba@] }
 (r - R) / R -> ((r - f128 * P) / (f128 * P) + 1) * ((f128 - Fw) / Fw + 1) * (EW / F + 1) * (1 - (PI2 - P) / PI2) - 1;
