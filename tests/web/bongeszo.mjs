@@ -91,7 +91,7 @@ async function uj_lap(szelesseg = 1280, magassag = 800) {
   await page.setViewport({ width: szelesseg, height: magassag });
   page.on("request", (r) => {
     const u = r.url();
-    if (u !== url && !u.startsWith("data:") && !u.startsWith("blob:")) keresek.push(u);
+    if (u.split("#")[0] !== url && !u.startsWith("data:") && !u.startsWith("blob:")) keresek.push(u);
   });
   page.on("pageerror", (e) => { hibak++; console.error(`FAIL page error: ${e.message}`); });
   await page.goto(url);
@@ -142,8 +142,13 @@ for (const e of esetek) {
     await tetlen(page);
   }
   elvar(`${e.nev}: the screen`, await kepernyo(page), e.kepernyo);
-  // Then the end of input, as at the end of a piped file.
+  // Then the end of input, as at the end of a piped file: End input takes
+  // two presses, the first only asks again.
   if (await page.evaluate(() => window.komplex.allapot()) === null) {
+    await page.click("#vege");
+    elvar(`${e.nev}: one press of End input does not end`, await page.evaluate(() => window.komplex.allapot()), null);
+    elvar(`${e.nev}: one press of End input says so`, await page.$eval("#ujra", (p) => (p.hidden ? null : p.textContent)),
+      "Press End input again to end the session: the program then reads nothing more.");
     await page.click("#vege");
     await tetlen(page);
   }
@@ -217,6 +222,21 @@ const abraEsetek = [
   { nev: "not-a-number", jel: "/", a: ["1", "0", "0"], b: ["1", "0", "0"],
     megjegyzes: "a is zero: it has no arrow. b is zero: it has no arrow. a / b is not a number: it has no arrow." },
   { nev: "zero", atvaltas: ["1", "0", "0"], megjegyzes: "The number is zero: it has no arrow." },
+  // An operand whose arrow would be 2 to 8 px long is a point.
+  { nev: "a-short-operand", jel: "+", a: ["1", "100", "0"], b: ["1", "6", "0"], pont: "b", rovidNyil: true },
+  // A small angle's arc stays visible; angles beyond a turn, either way.
+  { nev: "a-small-angle", atvaltas: ["2", "50", "-5.44"] },
+  { nev: "beyond-a-turn", atvaltas: ["2", "2", "400"] },
+  { nev: "beyond-a-turn-backwards", atvaltas: ["2", "2", "-600"] },
+  // Finite parts are drawn though the length overflowed; two decimals that
+  // hide the size get a short form.
+  { nev: "an-overflowed-length", atvaltas: ["1", "1e30", "0"],
+    megjegyzes: "The number has a length too large for a float (inf): it is drawn from its parts." },
+  { nev: "an-overflowed-square", jel: "*", a: ["1", "1e30", "1e30"], b: ["1", "1e30", "1e30"],
+    megjegyzes: "a has a length too large for a float (inf): it is drawn from its parts. " +
+      "b has a length too large for a float (inf): it is drawn from its parts. a * b is infinite: it has no arrow." },
+  { nev: "a-tiny-divisor", jel: "/", a: ["1", "1", "0"], b: ["1", "1e-20", "0"], pont: ["a", "b"],
+    rovidek: { b: ["~1e-20 + 0.00i", "~1e-20 < 0.00 deg"], c: ["~1e20 + 0.00i", "~1e20 < 0.00 deg"], a: [] } },
 ];
 for (const e of abraEsetek) {
   e.sorok ??= e.atvaltas ? ["1", ...e.atvaltas] : ["2", e.jel, ...e.a, ...e.b];
@@ -247,13 +267,22 @@ const rajz = (page) => page.evaluate(() => {
   });
   const szamok = Object.fromEntries([...sik.querySelectorAll("[data-nev]")].map((el) => [el.dataset.nev, {
     alak: el.tagName, hol: el.tagName === "circle" ? kepernyon(el, a(el, "cx"), a(el, "cy")) : kepernyon(el, a(el, "x2"), a(el, "y2")) }]));
-  const jelmagyarazat = Object.fromEntries([...document.querySelectorAll("#jelmagyarazat li")].map((li) =>
+  const lis = [...document.querySelectorAll("#jelmagyarazat li")];
+  const jelmagyarazat = Object.fromEntries(lis.map((li) =>
     [li.dataset.nev, [li.querySelector(".alg").textContent, li.querySelector(".pol").textContent]]));
+  const rovidek = Object.fromEntries(lis.map((li) => [li.dataset.nev, [...li.querySelectorAll(".rovid")].map((r) => r.textContent)]));
   const m = document.getElementById("megjegyzes");
-  const iv = sik.querySelector("path.iv");
-  const ivVege = iv && kepernyon(iv, ...iv.getAttribute("d").split(/[ A-Z]+/).slice(-2).map(Number));
-  return { osztasok, szamok, jelmagyarazat, iv: ivVege, megjegyzes: m.hidden ? "" : m.textContent,
-    cim: sik.querySelector("title").textContent, kep: sik.getAttribute("role") };
+  // The arc: its start and end on the screen, and its two flags.
+  const ivEl = sik.querySelector("path.iv");
+  let iv = null;
+  if (ivEl) {
+    const sz = ivEl.getAttribute("d").match(/-?[0-9.]+/g).map(Number);
+    iv = { eleje: kepernyon(ivEl, sz[0], sz[1]), vege: kepernyon(ivEl, sz[7], sz[8]), nagy: sz[5], forgas: sz[6],
+      hossz: ivEl.getTotalLength() * ivEl.getScreenCTM().a };
+  }
+  const szovegek = [...sik.querySelectorAll("text")].map((t) => ({ t: t.textContent, d: t.getBoundingClientRect().toJSON() }));
+  return { osztasok, szamok, jelmagyarazat, rovidek, iv, szovegek, ivjelek: sik.querySelectorAll(".ivjel").length, megjegyzes: m.hidden ? "" : m.textContent,
+    cim: sik.querySelector("title").textContent, kep: sik.getAttribute("role"), sorrend: lis.map((li) => li.dataset.nev).join() };
 });
 
 // The screen point of a value, from the two ticks nearest the origin on each axis.
@@ -271,13 +300,56 @@ function helye(osztasok, re, im) {
   return [x.kozep + re * x.egyseg, y.kozep + im * y.egyseg];
 }
 
+// The arc of the printed angle fok: it starts on the positive real axis and
+// ends on the arrow's ray, on one circle about the origin; the way it turns
+// (sweep flag: 0 counterclockwise on the screen) and the large-arc flag put
+// its swept angle at fok as the turn it ends on (fok % 360), within a
+// degree; it is at least 8 px long, or else its sector is marked.
+function ivetEllenoriz(nev, r, fok, [kx, ky]) {
+  if (fok % 360 === 0) return;
+  if (!r.iv) { hibak++; console.error(`FAIL ${nev}: no arc of the angle ${fok}`); return; }
+  const [ox, oy] = helye(r.osztasok, 0, 0);
+  const [sx, sy] = [r.iv.eleje[0] - ox, r.iv.eleje[1] - oy];
+  const [vx, vy] = [r.iv.vege[0] - ox, r.iv.vege[1] - oy];
+  const [ux, uy] = [kx - ox, ky - oy];
+  const hibas = (miert) => { hibak++; console.error(`FAIL ${nev}: the arc of ${fok} deg ${miert}`); };
+  if (Math.abs(sy) > 1 || sx <= 0) hibas(`starts at (${sx.toFixed(2)}, ${sy.toFixed(2)}) from the origin`);
+  if (Math.abs(Math.hypot(sx, sy) - Math.hypot(vx, vy)) > 1) hibas("is not on a circle about the origin");
+  // On the arrow's line (beyond the origin for a negative length).
+  const tavolsag = Math.abs(ux * vy - uy * vx) / Math.hypot(ux, uy);
+  if (tavolsag > 1) hibas(`ends off the arrow's line by ${tavolsag.toFixed(2)} px`);
+  const vege = (Math.atan2(-vy, vx) * 180) / Math.PI;  // screen y grows downward
+  const bejart = r.iv.forgas === 0 ? ((vege % 360) + 360) % 360 : -((((-vege) % 360) + 360) % 360);
+  if (r.iv.nagy !== (Math.abs(bejart) > 180 ? 1 : 0)) hibas(`has the large-arc flag ${r.iv.nagy} for a sweep of ${bejart.toFixed(2)} deg`);
+  const vart = fok % 360;
+  if (Math.abs(bejart - vart) > 1 && Math.abs(Math.abs(bejart - vart) - 360) > 1 || Math.sign(bejart) !== Math.sign(vart)) {
+    hibas(`sweeps ${bejart.toFixed(2)} deg, not ${vart.toFixed(2)}`);
+  }
+  if (r.iv.hossz < 8 && r.ivjelek !== 1) hibas(`is ${r.iv.hossz.toFixed(1)} px long`);
+}
+
+// No two texts of the diagram overlap by more than 2 px either way.
+function atfedesek(nev, r) {
+  const t = r.szovegek;
+  for (let i = 0; i < t.length; i++) {
+    for (let j = i + 1; j < t.length; j++) {
+      const [p, q] = [t[i].d, t[j].d];
+      const x = Math.min(p.right, q.right) - Math.max(p.left, q.left);
+      const y = Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top);
+      if (x > 2 && y > 2) { hibak++; console.error(`FAIL ${nev}: "${t[i].t}" and "${t[j].t}" overlap by ${x.toFixed(1)} x ${y.toFixed(1)} px`); }
+    }
+  }
+}
+
 function abratEllenoriz(nev, r, vart, e) {
   elvar(`${nev}: the diagram is an image`, r.kep, "img");
   elvar(`${nev}: the note`, r.megjegyzes, e.megjegyzes);
   for (const [n, [alg, pol]] of Object.entries(vart)) {
     elvar(`${nev}: ${n}'s labels`, JSON.stringify(r.jelmagyarazat[n]), JSON.stringify([alg, pol]));
     if (!r.cim.includes(`${alg} = ${pol}`)) { hibak++; console.error(`FAIL ${nev}: the text alternative lacks ${n}: ${r.cim}`); }
-    const rajzolhato = !/nan|inf/.test(alg + pol) && alg !== "0.00 + 0.00i";
+    // Drawable: finite parts, not both zero (a part that two decimals print
+    // as 0.00 may still be drawn, as a point).
+    const rajzolhato = !/nan/.test(alg + pol) && !/inf/.test(alg) && (alg !== "0.00 + 0.00i" || [].concat(e.pont).includes(n));
     elvar(`${nev}: ${n} is drawn`, n in r.szamok, rajzolhato);
     if (!rajzolhato || !(n in r.szamok)) continue;
     const [re, im] = alg.slice(0, -1).split(" + ").map(Number);
@@ -287,22 +359,25 @@ function abratEllenoriz(nev, r, vart, e) {
       hibak++;
       console.error(`FAIL ${nev}: ${n} ends at (${kx.toFixed(2)}, ${ky.toFixed(2)}), its value at (${x.toFixed(2)}, ${y.toFixed(2)})`);
     }
-    elvar(`${nev}: ${n}'s shape`, r.szamok[n].alak, e.pont === n ? "circle" : "line");
-    if (n === "z") {
-      // The arc of the angle ends on the arrow's ray.
-      if (!r.iv) { hibak++; console.error(`FAIL ${nev}: no arc of the angle`); continue; }
+    elvar(`${nev}: ${n}'s shape`, r.szamok[n].alak, [].concat(e.pont).includes(n) ? "circle" : "line");
+    if (e.rovidNyil && n === "b") {
       const [ox, oy] = helye(r.osztasok, 0, 0);
-      const [ux, uy, vx, vy] = [kx - ox, ky - oy, r.iv[0] - ox, r.iv[1] - oy];
-      const tavolsag = Math.abs(ux * vy - uy * vx) / Math.hypot(ux, uy);
-      if (tavolsag > 1 || ux * vx + uy * vy <= 0) {
-        hibak++;
-        console.error(`FAIL ${nev}: the arc ends at (${r.iv.map((v) => v.toFixed(2))}), off the arrow's ray by ${tavolsag.toFixed(2)} px`);
-      }
+      const hossz = Math.hypot(x - ox, y - oy);
+      if (!(hossz >= 2 && hossz <= 8)) { hibak++; console.error(`FAIL ${nev}: b is ${hossz.toFixed(2)} px long, not 2 to 8`); }
     }
+    if (n === "z") ivetEllenoriz(nev, r, Number(pol.split(" < ")[1].split(" ")[0]), [kx, ky]);
   }
+  elvar(`${nev}: the result's line is the legend's first`, r.sorrend.split(",")[0], e.c);
+  for (const [n, rov] of Object.entries(e.rovidek ?? {})) {
+    elvar(`${nev}: ${n}'s short forms`, JSON.stringify(r.rovidek[n]), JSON.stringify(rov.map((t) => `(${t})`)));
+  }
+  atfedesek(nev, r);
   for (const tengely of ["x", "y"]) {
     const t = r.osztasok.filter((o) => o.tengely === tengely);
-    for (const o of t) if (o.felirat.length > 6) { hibak++; console.error(`FAIL ${nev}: a long tick ${o.felirat}`); }
+    for (const o of t) if (o.felirat.length > 7) { hibak++; console.error(`FAIL ${nev}: a long tick ${o.felirat}`); }
+    // One notation per axis.
+    const kitevos = t.filter((o) => o.felirat.includes("e")).length;
+    if (kitevos !== 0 && kitevos !== t.length) { hibak++; console.error(`FAIL ${nev}: ticks ${t.map((o) => o.felirat)} mix notations`); }
     for (let i = 0; i < t.length; i++) {
       for (let j = i + 1; j < t.length; j++) {
         const [p, q] = [t[i].doboz, t[j].doboz];
@@ -384,6 +459,118 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
   }
 }
 
+// A seeded sweep of random results at both sizes: parts from 1e-4 to 1e7
+// of either sign, zeros and negative zeros, angles to two turns either
+// way, in conversions and the four operations. No two texts of a diagram
+// overlap, and every arc turns by its printed angle.
+function veletlen(mag) {  // mulberry32
+  let a = mag;
+  return () => {
+    a = (a + 0x6d2b79f5) | 0;
+    let t = Math.imul(a ^ (a >>> 15), 1 | a);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+function sorsol(v) {
+  const resz = () => {
+    const u = v();
+    if (u < 0.05) return "-0";
+    if (u < 0.08) return "0";
+    return (v() < 0.5 ? "-" : "") + Math.pow(10, -4 + 11 * v()).toPrecision(4);
+  };
+  const szam = () => (v() < 0.5 ? ["1", resz(), resz()] : ["2", resz(), (-720 + 1440 * v()).toFixed(2)]);
+  if (v() < 0.4) return ["1", ...szam()];
+  return ["2", "+-*/"[Math.floor(v() * 4)], ...szam(), ...szam()];
+}
+for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
+  const page = await uj_lap(szelesseg, magassag);
+  const v = veletlen(20261216);
+  let ivek = 0;
+  for (let i = 0; i < 200; i++) {
+    const sorok = sorsol(v);
+    await page.evaluate((t) => window.komplex.kuld(t), sorok.join("\n") + "\n");
+    await page.waitForFunction((n) => { const a = window.komplex.abra(); return a.osszes === n && a.mutatott === n - 1; }, {}, i + 1);
+    const r = await rajz(page);
+    const nev = `random result ${i + 1} (${sorok.join(" ")}; ${szelesseg}x${magassag})`;
+    atfedesek(nev, r);
+    if (r.jelmagyarazat.z && r.szamok.z) {
+      ivetEllenoriz(nev, r, Number(r.jelmagyarazat.z[1].split(" < ")[1].split(" ")[0]), r.szamok.z.hol);
+      if (r.iv) ivek++;
+    }
+    if (i % 40 === 0) await page.screenshot({ path: join(kimenetDir, `veletlen-${i + 1}-${szelesseg}x${magassag}.png`) });
+  }
+  console.log(`200 random results at ${szelesseg}x${magassag}: ${ivek} arcs checked`);
+  await page.close();
+}
+
+// A phone with the keyboard up (a 390x450 view, the input focused): at each
+// prompt the question's line stands just above the input, in view; after a
+// result, its legend line is the first in the diagram's box and whole, and
+// Save diagram is in view in that box.
+{
+  const page = await uj_lap(390, 450);
+  await page.focus("#bevitel");
+  // Measured after the frame that follows the output, where the page updates.
+  const nezet = () => page.evaluate(async () => {
+    await new Promise(requestAnimationFrame);
+    await new Promise(requestAnimationFrame);
+    const d = (id) => { const r = document.querySelector(id).getBoundingClientRect(); return [r.top, r.bottom]; };
+    const szoveg = document.getElementById("kimenet").textContent.split("\n");
+    const utolso = szoveg.pop();
+    return { kerdes: document.getElementById("kerdes").textContent, hol: d("#kerdes"), bevitel: d("#bevitel"),
+      vart: utolso.trim() !== "" ? utolso : szoveg.filter((t) => t.trim() !== "").pop(),
+      doboz: d("#abra"), elso: document.querySelector("#jelmagyarazat li") && d("#jelmagyarazat li"),
+      mentes: document.getElementById("abra-mentes").hidden ? null : d("#abra-mentes") };
+  });
+  for (const valasz of ["2", "*", "1", "1", "2", "2", "2", "90"]) {
+    const n = await nezet();
+    elvar(`keyboard up: the question above the input before "${valasz}"`, n.kerdes, n.vart);
+    if (!(n.hol[0] >= 0 && n.hol[1] <= n.bevitel[0] + 1 && n.bevitel[1] <= 451)) {
+      hibak++;
+      console.error(`FAIL keyboard up: the question at ${n.hol}, the input at ${n.bevitel}, before "${valasz}"`);
+    }
+    await page.type("#bevitel", valasz);
+    await page.keyboard.press("Enter");
+    await tetlen(page);
+  }
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+  await page.$eval("#abra", (a) => { a.scrollTop = 0; });
+  const n = await nezet();
+  if (!(n.elso && n.elso[0] >= n.doboz[0] && n.elso[1] <= n.doboz[1])) {
+    hibak++;
+    console.error(`FAIL keyboard up: the result's legend line at ${n.elso}, its box at ${n.doboz}`);
+  }
+  if (!(n.mentes && n.mentes[0] >= Math.max(0, n.doboz[0]) && n.mentes[1] <= n.doboz[1])) {
+    hibak++;
+    console.error(`FAIL keyboard up: Save diagram at ${n.mentes}, its box at ${n.doboz}`);
+  }
+  elvar("keyboard up: the result's line is the legend's first",
+    await page.$eval("#jelmagyarazat li", (li) => li.dataset.nev), "c");
+  await page.screenshot({ path: join(kimenetDir, "billentyuzet-390x450.png") });
+  await page.close();
+}
+
+// A link that replays the session: the answers typed, in the address's
+// fragment; opened, it prints the same bytes, and asks for nothing.
+{
+  const page = await uj_lap();
+  for (const s of ["2", "/", "1", "1", "2", "2", "2", "-30", "1", "1", "3,5", "3", "4"]) {
+    await page.type("#bevitel", s);
+    await page.keyboard.press("Enter");
+    await tetlen(page);
+  }
+  const link = await page.$eval("#ismetles", (a) => a.href);
+  elvar("the replay link's fragment", link.slice(link.indexOf("#")), "#be=" + encodeURIComponent("2\n/\n1\n1\n2\n2\n2\n-30\n1\n1\n3,5\n3\n4"));
+  const masik = await bongeszo.newPage();
+  masik.on("request", (r) => { if (r.url().split("#")[0] !== url && !r.url().startsWith("data:")) keresek.push(r.url()); });
+  await masik.goto(link);
+  await masik.waitForFunction(() => window.komplex && window.komplex.tetlen() && window.komplex.abra().osszes === 2);
+  elvar("the replayed session's bytes", await masik.evaluate(() => window.komplex.naplo()), await page.evaluate(() => window.komplex.naplo()));
+  await masik.close();
+  await page.close();
+}
+
 // A first minute without Hungarian: an English key beside the dialogue, open
 // on a wide screen and closed on a phone, dismissed with a click; and a note
 // by the input when a menu is shown again because the answer typed was not
@@ -441,8 +628,8 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   await page.waitForFunction(() => window.komplex.abra().mutatott === 202, { timeout: 60000 });
   const utana = await tabok();
   console.log(`Tab presses from Save diagram to the input: ${elotte} after 3 results, ${utana} after 203`);
-  elvar("Tab presses after 3 results (the list, the English key, the input)", elotte, 3);
-  elvar("Tab presses after 203 results (the list, Show earlier results, the English key, the input)", utana, 4);
+  elvar("Tab presses after 3 results (Save diagram as PNG, the list, the English key, the input)", elotte, 4);
+  elvar("Tab presses after 203 results (PNG, the list, Show earlier results, the English key, the input)", utana, 5);
   const stilus = () => page.$eval("#bevitel", (b) => { const c = getComputedStyle(b); return `${c.opacity} ${c.cursor}`; });
   elvar("the input enabled looks enabled", await stilus(), "1 text");
   await page.evaluate(() => window.komplex.kuld("0\n"));
@@ -455,19 +642,35 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   await page.close();
 }
 
-// Save diagram: the SVG of the result drawn, a file that stands alone.
+// Save diagram: the SVG of the result drawn, a file that stands alone, with
+// the legend's values (both forms of a, b and the result) and the light
+// scheme only; the same as PNG; and the page printed: the result, its
+// diagram and legend, no controls.
 {
   const page = await uj_lap();
-  await page.evaluate(() => window.komplex.kuld("1\n1\n3\n4\n"));
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await page.evaluate(() => window.komplex.kuld("2\n*\n1\n1\n2\n1\n3\n4\n"));
   await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
   const mentett = await letoltott(page, "#abra-mentes");
   elvar("Save diagram downloads one file", Object.keys(mentett).join(), "komplex-result-1.svg");
   if ("komplex-result-1.svg" in mentett) {
     const svg = mentett["komplex-result-1.svg"];
     elvar("the saved diagram is SVG", /^<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg), true);
-    elvar("the saved diagram carries its style and labels",
-      svg.includes("<style>") && svg.includes("3.00 + 4.00i") && svg.includes("5.00 &lt; 53.13 deg"), true);
+    for (const t of ["<style>", "a * b = -5.00 + 10.00i", "= 11.18 &lt; 116.57 deg", "a = 1.00 + 2.00i", "= 2.24 &lt; 63.43 deg",
+      "b = 3.00 + 4.00i", "= 5.00 &lt; 53.13 deg"]) {
+      elvar(`the saved diagram holds ${t}`, svg.includes(t), true);
+    }
+    elvar("the saved diagram has the light scheme only", /prefers-color-scheme|#161616/.test(svg), false);
   }
+  const kep = await letoltott(page, "#abra-png");
+  elvar("Save diagram (PNG) downloads one file", Object.keys(kep).join(), "komplex-result-1.png");
+  if ("komplex-result-1.png" in kep) elvar("the PNG's signature", kep["komplex-result-1.png"].slice(0, 8), "\x89PNG\r\n\x1a\n");
+  await page.emulateMediaType("print");
+  const lathato = await page.evaluate(() => ["#sor", ".gombok", "#sugo", "#naplo", "#kulcs", "#abra-mentes", "#sik", "#jelmagyarazat", "#kimenet"]
+    .map((s) => `${s} ${document.querySelector(s).getClientRects().length > 0}`).join(", "));
+  elvar("printed: the result, its diagram and legend, no controls", lathato,
+    "#sor false, .gombok false, #sugo false, #naplo false, #kulcs false, #abra-mentes false, #sik true, #jelmagyarazat true, #kimenet true");
+  await page.screenshot({ path: join(kimenetDir, "nyomtatas-1280x800.png"), fullPage: true });
   await page.close();
 }
 

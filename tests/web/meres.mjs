@@ -1,7 +1,8 @@
 // The page's figures, measured by hand (not a test): the file's size, the
 // median time from navigation to the first menu over 20 loads in headless
-// Chromium, and the time for the generated 3,000-operation session pasted
-// at once (median of 5).
+// Chromium, the time for the generated 3,000-operation session pasted at
+// once, and for 220 conversions pasted at once until the last is drawn
+// (medians of 5).
 // Usage: node meres.mjs PAGE SESSION_AWK
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, statSync } from "node:fs";
@@ -44,6 +45,17 @@ for (let i = 0; i < 5; i++) {
   ulesek.push(performance.now() - kezdet);
   await page.close();
 }
+const rajzolasok = [];
+for (let i = 0; i < 5; i++) {
+  const page = await bongeszo.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.komplex && window.komplex.tetlen());
+  const kezdet = performance.now();
+  await page.evaluate(() => window.komplex.kuld("1 1 3 4\n".repeat(220)));
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 219, { polling: 10 });
+  rajzolasok.push(performance.now() - kezdet);
+  await page.close();
+}
 await bongeszo.close();
 
 console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().length} cores (${cpus()[0].model}), ` +
@@ -51,3 +63,4 @@ console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().leng
 console.log(`komplex.html: ${statSync(lap).size} bytes`);
 console.log(`first menu after navigation: median ${median(betoltesek).toFixed(0)} ms over 20 loads`);
 console.log(`3,000 operations pasted at once: median ${median(ulesek).toFixed(0)} ms over 5 runs`);
+console.log(`220 results pasted at once, the last drawn: median ${median(rajzolasok).toFixed(0)} ms over 5 runs`);
