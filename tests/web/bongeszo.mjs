@@ -560,6 +560,7 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
     await page.keyboard.press("Enter");
     await tetlen(page);
   }
+  await page.evaluate(() => new Promise(requestAnimationFrame));  // the frame that sets the link
   const link = await page.$eval("#ismetles", (a) => a.href);
   elvar("the replay link's fragment", link.slice(link.indexOf("#")), "#be=" + encodeURIComponent("2\n/\n1\n1\n2\n2\n2\n-30\n1\n1\n3,5\n3\n4"));
   const masik = await bongeszo.newPage();

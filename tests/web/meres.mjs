@@ -1,11 +1,12 @@
 // The page's figures, measured by hand (not a test): the file's size, the
 // median time from navigation to the first menu over 20 loads in headless
-// Chromium, the time for the generated 3,000-operation session pasted at
+// Chromium, and the same for a static page of the same size loaded in
+// turn with it (the machine's own cost of reading that many bytes), the time for the generated 3,000-operation session pasted at
 // once, and for 220 conversions pasted at once until the last is drawn
 // (medians of 5).
 // Usage: node meres.mjs PAGE SESSION_AWK
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, statSync } from "node:fs";
+import { mkdtempSync, statSync, writeFileSync } from "node:fs";
 import { cpus, tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -22,15 +23,25 @@ const bongeszo = await puppeteer.launch({
 });
 const median = (t) => t.sort((a, b) => a - b)[Math.floor(t.length / 2)];
 
-const betoltesek = [];
-for (let i = 0; i < 20; i++) {
+// The static page: the first menu as text, padded to the same size.
+const statikus = join(mkdtempSync(join(tmpdir(), "komplex-meres-")), "statikus.html");
+const fej = '<!doctype html><html lang="en"><title>static</title><pre id="kimenet">(0) Kilepes\n(1) Atvaltas\n(2) Muveletek\n</pre><!--';
+writeFileSync(statikus, fej + "x".repeat(Math.max(0, statSync(lap).size - fej.length - 3)) + "-->");
+async function betolt(cim) {
   const page = await bongeszo.newPage();
   const kezdet = performance.now();
-  await page.goto(url);
+  await page.goto(cim);
   await page.waitForFunction(() => document.getElementById("kimenet").textContent.includes("(2) Muveletek"),
     { polling: "mutation" });
-  betoltesek.push(performance.now() - kezdet);
+  const ido = performance.now() - kezdet;
   await page.close();
+  return ido;
+}
+const betoltesek = [];
+const statikusan = [];
+for (let i = 0; i < 20; i++) {
+  betoltesek.push(await betolt(url));
+  statikusan.push(await betolt(pathToFileURL(statikus).href));
 }
 
 const bemenet = execFileSync("awk", ["-f", ulesAwk]).toString();
@@ -61,6 +72,7 @@ await bongeszo.close();
 console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().length} cores (${cpus()[0].model}), ` +
   `${execFileSync("/usr/bin/chromium", ["--version"]).toString().trim()}`);
 console.log(`komplex.html: ${statSync(lap).size} bytes`);
-console.log(`first menu after navigation: median ${median(betoltesek).toFixed(0)} ms over 20 loads`);
+console.log(`first menu after navigation: median ${median(betoltesek).toFixed(0)} ms over 20 loads; ` +
+  `a static page of the same size ${median(statikusan).toFixed(0)} ms`);
 console.log(`3,000 operations pasted at once: median ${median(ulesek).toFixed(0)} ms over 5 runs`);
 console.log(`220 results pasted at once, the last drawn: median ${median(rajzolasok).toFixed(0)} ms over 5 runs`);
