@@ -29,13 +29,13 @@ set(korlatok 0)
 set(tabla_hatra "${forras}")
 set(sorszam 0)
 foreach(sor IN LISTS sorok)
+  # Sollya writes 0x1p0 where C++'s %a writes 0x1p+0.
+  string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
   if(sor MATCHES "^FAIL ")
     list(APPEND hiba "a bound above its claim: ${sor}")
   elseif(sor MATCHES "^bound ")
     math(EXPR korlatok "${korlatok} + 1")
   elseif(sor MATCHES "^constexpr ")
-    # Sollya writes 0x1p0 where C++'s %a writes 0x1p+0.
-    string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
     string(FIND "${forras}" "${sor}" hol)
     if(hol EQUAL -1)
       list(APPEND hiba "no source in src/maths/${MAPPA} or common declares: ${sor}")
@@ -43,7 +43,6 @@ foreach(sor IN LISTS sorok)
   elseif(sor MATCHES "^    {")
     # A table's rows, each at its index: each row Sollya prints stands in
     # the sources after the one before it, so that two rows swapped fail.
-    string(REGEX REPLACE "(0x[0-9a-f.]+)p([0-9])" "\\1p+\\2" sor "${sor}")
     string(FIND "${tabla_hatra}" "${sor}" hol)
     if(hol EQUAL -1)
       list(APPEND hiba "the table's row ${sorszam} is not in src/maths/${MAPPA} after the row before it: ${sor}")

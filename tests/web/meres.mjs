@@ -44,29 +44,23 @@ for (let i = 0; i < 20; i++) {
   statikusan.push(await betolt(pathToFileURL(statikus).href));
 }
 
-const bemenet = execFileSync("awk", ["-f", ulesAwk]).toString();
-const ulesek = [];
-for (let i = 0; i < 5; i++) {
-  const page = await bongeszo.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => window.komplex && window.komplex.tetlen());
-  const kezdet = performance.now();
-  await page.evaluate((b) => window.komplex.kuld(b), bemenet);
-  await page.waitForFunction(() => window.komplex.allapot() !== null, { polling: 10 });
-  ulesek.push(performance.now() - kezdet);
-  await page.close();
+// Five times: answers pasted at once on a fresh page, until kesz holds.
+async function beillesztve(bemenet, kesz) {
+  const idok = [];
+  for (let i = 0; i < 5; i++) {
+    const page = await bongeszo.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.komplex && window.komplex.tetlen());
+    const kezdet = performance.now();
+    await page.evaluate((b) => window.komplex.kuld(b), bemenet);
+    await page.waitForFunction(kesz, { polling: 10 });
+    idok.push(performance.now() - kezdet);
+    await page.close();
+  }
+  return idok;
 }
-const rajzolasok = [];
-for (let i = 0; i < 5; i++) {
-  const page = await bongeszo.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => window.komplex && window.komplex.tetlen());
-  const kezdet = performance.now();
-  await page.evaluate(() => window.komplex.kuld("1 1 3 4\n".repeat(220)));
-  await page.waitForFunction(() => window.komplex.abra().mutatott === 219, { polling: 10 });
-  rajzolasok.push(performance.now() - kezdet);
-  await page.close();
-}
+const ulesek = await beillesztve(execFileSync("awk", ["-f", ulesAwk]).toString(), () => window.komplex.allapot() !== null);
+const rajzolasok = await beillesztve("1 1 3 4\n".repeat(220), () => window.komplex.abra().mutatott === 219);
 await bongeszo.close();
 
 console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().length} cores (${cpus()[0].model}), ` +
