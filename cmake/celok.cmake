@@ -1,70 +1,67 @@
-# The platforms komplex is built for beside this machine's: for each target
-# triplet, the CMake processor name, the Debian architecture (or the Windows
-# zip's suffix), the RPM architecture, the qemu-user binary that runs it
-# here, and the compiler flags it needs. Shared by the toolchain files and
-# the tests.
-set(KOMPLEX_LINUX_CELOK
-  aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu
-  powerpc64le-linux-gnu s390x-linux-gnu riscv64-linux-gnu)
+# The platforms komplex is built for beside this machine's, one row each:
+#   the target triplet | the CMake processor name | the Debian architecture
+#   (or the Windows zip's suffix) | the RPM architecture | the qemu-user
+#   binary that runs it here | the newest GCC_ symbol version the binary
+#   needs of libgcc_s | x87 if it computes in the x87 | what it is
+# Everything else an architecture needs follows from its row: the toolchain
+# files and the tests read it here, cmake/presetek.cmake writes its presets
+# from it (docs.presets fails until they are written), scripts/kellekek.sh
+# installs its cross compiler, and docs.presets checks that the README lists
+# its packages.
+set(KOMPLEX_CELOK_TABLAJA
+  "aarch64-linux-gnu|aarch64|arm64|aarch64|aarch64|3.0||64-bit ARM Linux"
+  "arm-linux-gnueabihf|arm|armhf|armv7hl|arm|3.5||32-bit ARM (hard float) Linux"
+  "i686-linux-gnu|i686|i386|i686|i386|3.0|x87|32-bit x86 Linux"
+  "powerpc64le-linux-gnu|ppc64le|ppc64el|ppc64le|ppc64le|3.0||64-bit little-endian POWER Linux"
+  "s390x-linux-gnu|s390x|s390x|s390x|s390x|3.0||IBM Z Linux"
+  "riscv64-linux-gnu|riscv64|riscv64|riscv64|riscv64|3.4||64-bit RISC-V Linux"
+  "x86_64-w64-mingw32|x86_64|win64|||||64-bit Windows"
+  "i686-w64-mingw32|i686|win32||||x87|32-bit Windows")
+
+# The Linux targets' triplets, in the table's order.
+set(KOMPLEX_LINUX_CELOK "")
+foreach(sor IN LISTS KOMPLEX_CELOK_TABLAJA)
+  string(REGEX MATCH "^[^|]*-linux-[^|]*" triplet "${sor}")
+  if(triplet)
+    list(APPEND KOMPLEX_LINUX_CELOK ${triplet})
+  endif()
+endforeach()
 
 # x87 keeps values in wider registers: -ffloat-store rounds every variable to
 # its declared type, as the formulas ask (the program also sets the x87 to
 # round to double).
 set(komplex_x87_flags "-ffloat-store")
 
+# A target's row, as KOMPLEX_CEL_PROCESSOR, _ARCH, _RPM_ARCH, _QEMU, _FLAGS,
+# _LEIRAS (what it is) and _DEPENDS (its .deb's dependencies).
 function(komplex_cel triplet)
-  set(flags "")
-  set(qemu "")
-  set(rpm "")
-  set(libgcc 3.0)  # the newest GCC_ symbol version the binary needs of libgcc_s
-  if(triplet STREQUAL "aarch64-linux-gnu")
-    set(proc aarch64)
-    set(arch arm64)
-    set(rpm aarch64)
-    set(qemu aarch64)
-  elseif(triplet STREQUAL "arm-linux-gnueabihf")
-    set(proc arm)
-    set(arch armhf)
-    set(rpm armv7hl)
-    set(qemu arm)
-    set(libgcc 3.5)
-  elseif(triplet STREQUAL "i686-linux-gnu")
-    set(proc i686)
-    set(arch i386)
-    set(rpm i686)
-    set(qemu i386)
-    set(flags "${komplex_x87_flags}")
-  elseif(triplet STREQUAL "powerpc64le-linux-gnu")
-    set(proc ppc64le)
-    set(arch ppc64el)
-    set(rpm ppc64le)
-    set(qemu ppc64le)
-  elseif(triplet STREQUAL "s390x-linux-gnu")
-    set(proc s390x)
-    set(arch s390x)
-    set(rpm s390x)
-    set(qemu s390x)
-  elseif(triplet STREQUAL "riscv64-linux-gnu")
-    set(proc riscv64)
-    set(arch riscv64)
-    set(rpm riscv64)
-    set(qemu riscv64)
-    set(libgcc 3.4)
-  elseif(triplet STREQUAL "x86_64-w64-mingw32")
-    set(proc x86_64)
-    set(arch win64)
-  elseif(triplet STREQUAL "i686-w64-mingw32")
-    set(proc i686)
-    set(arch win32)
-    set(flags "${komplex_x87_flags}")
-  else()
+  set(talalt "")
+  foreach(sor IN LISTS KOMPLEX_CELOK_TABLAJA)
+    if(sor MATCHES "^${triplet}\\|")
+      set(talalt "${sor}")
+    endif()
+  endforeach()
+  if(NOT talalt)
     message(FATAL_ERROR "unknown target ${triplet}")
+  endif()
+  string(REPLACE "|" ";" mezok "${talalt}")
+  list(GET mezok 1 proc)
+  list(GET mezok 2 arch)
+  list(GET mezok 3 rpm)
+  list(GET mezok 4 qemu)
+  list(GET mezok 5 libgcc)
+  list(GET mezok 6 x87)
+  list(GET mezok 7 leiras)
+  set(flags "")
+  if(x87 STREQUAL "x87")
+    set(flags "${komplex_x87_flags}")
   endif()
   set(KOMPLEX_CEL_PROCESSOR ${proc} PARENT_SCOPE)
   set(KOMPLEX_CEL_ARCH ${arch} PARENT_SCOPE)
   set(KOMPLEX_CEL_RPM_ARCH "${rpm}" PARENT_SCOPE)
   set(KOMPLEX_CEL_QEMU "${qemu}" PARENT_SCOPE)
   set(KOMPLEX_CEL_FLAGS "${flags}" PARENT_SCOPE)
+  set(KOMPLEX_CEL_LEIRAS "${leiras}" PARENT_SCOPE)
   # dpkg-shlibdeps knows only this machine's libraries: a cross build's
   # dependencies follow the symbol versions its binary needs (GLIBC_2.34,
   # GLIBCXX_3.4.29, GCC_x), which the package test checks.

@@ -17,6 +17,16 @@ function(komplex_forrasok kimenet)
   set(${kimenet} "${osszes}" PARENT_SCOPE)
 endfunction()
 
+# The folder a check script writes into, in the variable named valtozo: the
+# build tree KIMENET, never the source tree, so that a run by hand leaves
+# nothing to be committed by mistake.
+function(komplex_kimeneti_mappa valtozo)
+  if(NOT KIMENET OR NOT EXISTS "${KIMENET}/CMakeCache.txt")
+    message(FATAL_ERROR "give a build tree to write into: -DKIMENET=<build tree> (\"${KIMENET}\" has no CMakeCache.txt)")
+  endif()
+  set(${valtozo} "${KIMENET}" PARENT_SCOPE)
+endfunction()
+
 # Fails with the list in the variable named lista, an item a line, if it has any.
 function(komplex_hibakkal_leall lista)
   if(${lista})

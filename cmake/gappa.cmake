@@ -13,9 +13,12 @@
 # Gappa must prove every goal. A proof already proved in this build tree,
 # byte for byte after the constants are put in, by the same Gappa, is not
 # proved again.
-# Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DMAPPA=<function> -DBIZONYITAS=<proof> -P gappa.cmake
+# The filled-in proof and its stamp go to <build tree>/gappa.
+# Usage: cmake -DGAPPA=<gappa> -DFORRAS=<source tree> -DKIMENET=<build tree> -DMAPPA=<function>
+#          -DBIZONYITAS=<proof> -P gappa.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
+komplex_kimeneti_mappa(kimenet_mappa)
 set(mappa ${FORRAS}/src/maths/${MAPPA})
 file(READ ${mappa}/${BIZONYITAS}.g bizonyitas)
 set(hibak_lista "")
@@ -69,11 +72,11 @@ endforeach()
 komplex_kodbol(bizonyitas "${kod}" hibak_lista)
 komplex_hibakkal_leall(hibak_lista)
 
-set(kitoltott ${CMAKE_CURRENT_BINARY_DIR}/gappa/${BIZONYITAS}.g)
+set(kitoltott ${kimenet_mappa}/gappa/${BIZONYITAS}.g)
 file(WRITE ${kitoltott} "${bizonyitas}")
 execute_process(COMMAND ${GAPPA} --version OUTPUT_VARIABLE verzio ERROR_VARIABLE verzio)
 string(SHA256 lenyomat "${verzio}${bizonyitas}")
-set(belyeg ${CMAKE_CURRENT_BINARY_DIR}/gappa/${BIZONYITAS}.bizonyitott)
+set(belyeg ${kimenet_mappa}/gappa/${BIZONYITAS}.bizonyitott)
 if(EXISTS ${belyeg})
   file(READ ${belyeg} regi)
   if(regi STREQUAL lenyomat)

@@ -4,9 +4,12 @@
 # src/maths/common declares exactly as the script prints it, and on a
 # table's row (a line indented by four spaces) that those sources do not
 # hold verbatim after the row before it.
-# Usage: cmake -DSOLLYA=<sollya> -DFORRAS=<source tree> -DMAPPA=<function> -DNEV=<name> -P sollya.cmake
+# The filled-in script goes to <build tree>/sollya.
+# Usage: cmake -DSOLLYA=<sollya> -DFORRAS=<source tree> -DKIMENET=<build tree> -DMAPPA=<function>
+#          -DNEV=<name> -P sollya.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ellenorzes.cmake)
+komplex_kimeneti_mappa(kimenet_mappa)
 # The code's constants that the script takes (@name@, komplex_kodbol): the
 # intervals it certifies on and the claims that the proofs take as
 # hypotheses, one number each for both.
@@ -15,7 +18,7 @@ file(READ ${FORRAS}/src/maths/${MAPPA}/${NEV}.sollya szkript)
 set(hiba "")
 komplex_kodbol(szkript "${forras}" hiba)
 komplex_hibakkal_leall(hiba)
-set(kitoltott ${CMAKE_CURRENT_BINARY_DIR}/sollya/${NEV}.sollya)
+set(kitoltott ${kimenet_mappa}/sollya/${NEV}.sollya)
 file(WRITE ${kitoltott} "${szkript}")
 execute_process(COMMAND ${SOLLYA} ${kitoltott}
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)

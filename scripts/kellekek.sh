@@ -51,15 +51,17 @@ g++-mingw-w64-i686-posix the 32-bit komplex.exe
 wine64 running komplex.exe in the tests
 tmux reading komplex.exe's screen under Wine
 qemu-user running the other architectures' builds
-g++-aarch64-linux-gnu the arm64 build
-g++-arm-linux-gnueabihf the armhf build
-g++-i686-linux-gnu the i386 build
-g++-powerpc64le-linux-gnu the ppc64el build
-g++-s390x-linux-gnu the s390x build
-g++-riscv64-linux-gnu the riscv64 build
 emscripten the page komplex.html (WebAssembly)
 chromium the page's tests, in a real browser
+fonts-liberation the fonts the page's tests measure and draw text in
 LIST
+  # Each Linux architecture's cross compiler, from cmake/celok.cmake's table
+  # (its rows: "triplet|processor|Debian architecture|...").
+  sed -n 's/^ *"\([a-z0-9_]*-linux-[a-z0-9]*\)|[^|]*|\([^|]*\)|.*/\1 \2/p' "$(dirname "$0")/../cmake/celok.cmake" |
+    while read -r triplet arch; do echo "g++-$triplet the $arch build"; done
+  # Node.js and npm drive the browser: Debian's, unless the machine has its own.
+  command -v node >/dev/null 2>&1 || echo "nodejs Node.js, which runs the page's tests"
+  command -v npm >/dev/null 2>&1 || echo "npm npm, which installs the page's test drivers from tests/web's lock file"
 }
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -74,7 +76,7 @@ npm_csomagok() {
   dir=$(dirname "$0")/../tests/web
   [ -d "$dir/node_modules/puppeteer-core" ] && [ -d "$dir/node_modules/axe-core" ] && return 0
   if ! command -v npm >/dev/null 2>&1; then
-    echo "kellekek: npm is missing: the page's browser tests are skipped" >&2
+    echo "kellekek: npm is missing (Debian's npm): the page's browser tests are skipped" >&2
     return 0
   fi
   echo "kellekek: installing tests/web's npm packages (puppeteer-core, axe-core) from its lock file"
@@ -114,6 +116,8 @@ echo "kellekek: installing with apt-get:"
 printf '%s\n' "$miert"
 # shellcheck disable=SC2086
 $root apt-get update -qq
+# Only what is named: recommended packages (Sollya's gnuplot and Qt, say)
+# are no tool of the tests'.
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $root apt-get install -y -qq $hianyzik
+DEBIAN_FRONTEND=noninteractive $root apt-get install -y -qq --no-install-recommends $hianyzik
 npm_csomagok

@@ -22,8 +22,17 @@ constexpr std::string_view sugo =
     "Exit status: 0 on leaving (menu choice 0 or end of input), 1 if input or\n"
     "output failed, 2 for a usage error.\n"
     "\n"
-    "Manual: man komplex (magyarul: man -L hu komplex).\n"
-    "Report bugs to: " KOMPLEX_HIBACIM "\n";
+    "Manual: man komplex (magyarul: man -L hu komplex).\n";
+
+// The help, and where to report bugs as the build was told (the string
+// KOMPLEX_HIBACIM); without an address it says nothing of it.
+std::string sugoja()
+{
+    std::string s(sugo);
+    if constexpr (sizeof KOMPLEX_HIBACIM > 1)
+        s.append("Report bugs to: " KOMPLEX_HIBACIM "\n");
+    return s;
+}
 
 std::string verzio()
 {
@@ -76,12 +85,12 @@ parancssor ertelmez(int argc, const char* const* argv)
         if (opciok && arg == "--") {
             opciok = false;
         } else if (opciok && rovid_alakja(arg, "help")) {
-            return {parancs::kiiras, std::string(sugo)};
+            return {parancs::kiiras, sugoja()};
         } else if (opciok && rovid_alakja(arg, "version")) {
             return {parancs::kiiras, verzio()};
 #ifdef _WIN32
         } else if (opciok && arg == "/?") {
-            return {parancs::kiiras, std::string(sugo)};
+            return {parancs::kiiras, sugoja()};
 #endif
         } else if (opciok && arg.starts_with("--")) {
             return hibas("unrecognized option '" + lathato(arg) + "'");

@@ -34,7 +34,7 @@ endforeach()
 
 # This tree's own test files, not those of the nested trees inside it.
 file(GLOB tesztfajlok ${BUILD}/CTestTestfile.cmake ${BUILD}/tests/CTestTestfile.cmake
-     ${BUILD}/bench/CTestTestfile.cmake ${BUILD}/tests/*_tests.cmake)
+     ${BUILD}/tests/*/CTestTestfile.cmake ${BUILD}/bench/CTestTestfile.cmake ${BUILD}/tests/*/*_tests.cmake)
 set(hibak "")
 set(darab 0)
 foreach(fajl IN LISTS tesztfajlok)

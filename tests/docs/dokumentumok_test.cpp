@@ -1,7 +1,7 @@
 // The documents against the program: every text of the program that a
 // document quotes is quoted verbatim, the README's example sessions are what
 // a terminal shows for their answers, and the manual pages' examples print
-// what they say. A change of a text in src/feliratok.h fails here, naming
+// what they say. A change of a text in src/app/feliratok.h fails here, naming
 // each document that quotes it.
 #include "dialogus.h"
 #include "feliratok.h"
@@ -76,6 +76,12 @@ const std::vector<std::string_view> mind = {
     felirat::sugar, felirat::szog, felirat::muveleti_menu, felirat::forma, felirat::egyik,
     felirat::masik, felirat::eredmeny, felirat::nem_szam, felirat::tul_nagy,
     "komplex: standard input:", "komplex: standard output:", felirat::hibas_forma};
+// The README keeps to what a user meets: not the internal error.
+const std::vector<std::string_view> felhasznaloi = [] {
+    std::vector<std::string_view> v = mind;
+    std::erase(v, felirat::hibas_forma);
+    return v;
+}();
 const std::vector<std::string_view> menuk = {felirat::fomenu, felirat::irany, felirat::forma,
                                              felirat::eredmeny};
 
@@ -93,7 +99,7 @@ TEST_P(Dokumentumok, QuoteTheProgramsTextsVerbatim)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idezetek, Dokumentumok, testing::Values(
-    dokumentum{"README.md", false, mind},
+    dokumentum{"README.md", false, felhasznaloi},
     dokumentum{"docs/komplex.1", true, mind},
     dokumentum{"docs/komplex.hu.1", true, mind},
     dokumentum{"docs/readme.txt", false, menuk},

@@ -1,7 +1,7 @@
 # What the documents say about the tree holds:
-# - every path that the README, HACKING.md or a document under docs/ names
-#   (src/app/komp.* as a pattern) exists, and every file under src/ is named
-#   by HACKING.md's layout;
+# - every path that the README, HACKING.md, a document under docs/ or a
+#   source's comment names (src/app/komp.* as a pattern) exists, and every
+#   file under src/ is named by HACKING.md's layout;
 # - a manual page is never shown from docs/, where its bug address is still
 #   a placeholder (the build configures it);
 # - every package that scripts/kellekek.sh installs is named by
@@ -16,7 +16,11 @@ set(mappak src tests bench fuzz docs cmake scripts web)
 list(JOIN mappak "|" mappa_minta)
 
 file(GLOB dokumentumok RELATIVE ${FORRAS} ${FORRAS}/docs/*.md)
-foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok})
+# The sources and scripts name paths in their comments and usage lines too.
+file(GLOB_RECURSE forrasfajlok RELATIVE ${FORRAS} ${FORRAS}/src/* ${FORRAS}/tests/* ${FORRAS}/bench/*
+     ${FORRAS}/fuzz/* ${FORRAS}/cmake/* ${FORRAS}/scripts/* ${FORRAS}/web/* ${FORRAS}/.ci/*)
+list(FILTER forrasfajlok EXCLUDE REGEX "node_modules/|/seeds/|/regression/|\\.png$|package-lock\\.json$")
+foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok} ${forrasfajlok})
   file(READ ${FORRAS}/${dokumentum} szoveg)
   string(REGEX MATCHALL "(^|[ `(\n])(${mappa_minta})/[A-Za-z0-9_.*<>/-]*[A-Za-z0-9_*]" utak "${szoveg}")
   set(lefedett "")
@@ -122,6 +126,41 @@ foreach(f IN LISTS fajlok)
     endif()
     break()
   endforeach()
+endforeach()
+
+# Every test that a document or a comment names as Suite.Name (or
+# Prefix/Suite.Name) exists, for each suite that the tests declare; and every
+# --parallel in a document says how many jobs, since make without a number
+# starts as many as it can.
+file(GLOB_RECURSE tesztforrasok ${FORRAS}/tests/*.cpp)
+set(tesztek "")
+set(csomagok "")
+foreach(f IN LISTS tesztforrasok)
+  file(STRINGS ${f} deklaraciok REGEX "^TEST(_P|_F)?\\([A-Za-z0-9]+, [A-Za-z0-9]+\\)")
+  foreach(d IN LISTS deklaraciok)
+    string(REGEX REPLACE "^TEST(_P|_F)?\\(([A-Za-z0-9]+), ([A-Za-z0-9]+)\\).*" "\\2;\\3" par "${d}")
+    list(GET par 0 csomag)
+    list(GET par 1 nev)
+    list(APPEND tesztek "${csomag}.${nev}")
+    list(APPEND csomagok "${csomag}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES csomagok)
+if(NOT tesztek)
+  list(APPEND hibak "no test declared in tests/")
+endif()
+foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok} ${forrasfajlok})
+  file(READ ${FORRAS}/${dokumentum} szoveg)
+  string(REGEX MATCHALL "[A-Z][A-Za-z0-9]*\\.[A-Z][A-Za-z0-9]+" nevek "${szoveg}")
+  foreach(teljes IN LISTS nevek)
+    string(REGEX REPLACE "\\..*" "" csomag "${teljes}")
+    if(csomag IN_LIST csomagok AND NOT teljes IN_LIST tesztek)
+      list(APPEND hibak "${dokumentum} names the test ${teljes}, which does not exist")
+    endif()
+  endforeach()
+  if(NOT dokumentum IN_LIST forrasfajlok AND szoveg MATCHES "--parallel( *[^ 0-9]|$)")
+    list(APPEND hibak "${dokumentum} runs a build with --parallel and no number of jobs")
+  endif()
 endforeach()
 
 komplex_hibakkal_leall(hibak)

@@ -1,13 +1,44 @@
-# The presets against the one list of platforms and against the documents:
-# every architecture in cmake/celok.cmake has its configure, build, .deb and
-# RPM presets (and its cross compiler in scripts/kellekek.sh), no cross preset
-# builds one that the list lacks, and every preset the documents name exists.
+# The presets against the one table of platforms and against the documents:
+# cmake/kereszt_presetek.json is what cmake/presetek.cmake writes from the
+# table, so every architecture in cmake/celok.cmake has its configure, build,
+# .deb and RPM presets; no cross preset builds one that the table lacks;
+# scripts/kellekek.sh takes the cross compilers from the table; the README
+# lists each architecture's .deb and RPM; and every preset the documents
+# name exists.
 # Usage: cmake -DFORRAS=<source tree> -P presetek.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
-include(${FORRAS}/cmake/celok.cmake)
-file(READ ${FORRAS}/CMakePresets.json presetek)
+include(${FORRAS}/cmake/presetek.cmake)
 set(hibak "")
+
+komplex_kereszt_presetek(vart)
+file(READ ${FORRAS}/cmake/kereszt_presetek.json kereszt)
+if(NOT kereszt STREQUAL vart)
+  list(APPEND hibak "cmake/kereszt_presetek.json is not what cmake/celok.cmake's table gives: run cmake -P cmake/presetek.cmake")
+endif()
+# The presets of CMakePresets.json and of the files it includes, one after
+# another in one document of each kind.
+set(presetek "{}")
+foreach(fajl IN ITEMS CMakePresets.json cmake/kereszt_presetek.json cmake/alap_presetek.json)
+  file(READ ${FORRAS}/${fajl} egy)
+  foreach(fajta IN ITEMS configurePresets buildPresets testPresets packagePresets workflowPresets)
+    string(JSON n ERROR_VARIABLE nincs LENGTH "${egy}" ${fajta})
+    if(nincs)
+      continue()
+    endif()
+    string(JSON m ERROR_VARIABLE nincs LENGTH "${presetek}" ${fajta})
+    if(nincs)
+      set(m 0)
+      string(JSON presetek SET "${presetek}" ${fajta} "[]")
+    endif()
+    math(EXPR utolso "${n} - 1")
+    foreach(i RANGE ${utolso})
+      string(JSON elem GET "${egy}" ${fajta} ${i})
+      math(EXPR hely "${m} + ${i}")
+      string(JSON presetek SET "${presetek}" ${fajta} ${hely} "${elem}")
+    endforeach()
+  endforeach()
+endforeach()
 
 # The names of the visible presets of one kind, and of each the value at a
 # path (or "" where it has none).
@@ -39,6 +70,9 @@ nevek(buildPresets epites)
 nevek(packagePresets csomag configurePreset)
 nevek(workflowPresets munkafolyamat)
 file(READ ${FORRAS}/scripts/kellekek.sh kellekek)
+file(READ ${FORRAS}/README.md readme)
+string(REGEX MATCH "There is a \\.deb for [^.]*\\." readme_deb "${readme}")
+string(REPLACE "\n" " " readme_deb "${readme_deb}")
 
 set(archok "")
 foreach(triplet IN LISTS KOMPLEX_LINUX_CELOK)
@@ -59,10 +93,16 @@ foreach(triplet IN LISTS KOMPLEX_LINUX_CELOK)
       list(APPEND hibak "no workflow preset ${csomagnev}")
     endif()
   endforeach()
-  if(NOT kellekek MATCHES "\ng\\+\\+-${triplet} ")
-    list(APPEND hibak "scripts/kellekek.sh does not install g++-${triplet}")
+  if(NOT readme_deb MATCHES "[ ,]${arch}([ ,.]|$)")
+    list(APPEND hibak "README.md's list of .deb packages lacks ${arch}")
+  endif()
+  if(NOT readme MATCHES "`${KOMPLEX_CEL_RPM_ARCH}`")
+    list(APPEND hibak "README.md's list of RPM packages lacks ${KOMPLEX_CEL_RPM_ARCH}")
   endif()
 endforeach()
+if(NOT kellekek MATCHES "g\\+\\+-\\$triplet" OR NOT kellekek MATCHES "cmake/celok.cmake")
+  list(APPEND hibak "scripts/kellekek.sh does not take the cross compilers from cmake/celok.cmake's table")
+endif()
 foreach(nev IN LISTS konfiguracio)
   if(orokolt_${nev} STREQUAL "linux-kereszt" AND NOT nev IN_LIST archok)
     list(APPEND hibak "configure preset ${nev} builds for a platform cmake/celok.cmake does not list")

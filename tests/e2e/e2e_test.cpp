@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -179,8 +180,9 @@ const std::string sugo =
     "Exit status: 0 on leaving (menu choice 0 or end of input), 1 if input or\n"
     "output failed, 2 for a usage error.\n"
     "\n"
-    "Manual: man komplex (magyarul: man -L hu komplex).\n"
-    "Report bugs to: komplex@example.org\n";
+    "Manual: man komplex (magyarul: man -L hu komplex).\n" +
+    // the address the build was given, and without one no line
+    (std::string_view(KOMPLEX_HIBACIM).empty() ? std::string() : "Report bugs to: " KOMPLEX_HIBACIM "\n");
 
 const std::string verzio =
     "komplex 1.0.0\n"

@@ -2,8 +2,9 @@
 // a float midpoint, the hard cases of the model test: for a midpoint m of
 // each quadrant's formula, the continued fraction of the tangent of the
 // matching angle gives the best quotients p/q with p, q below 2^24. Prints
-// "y x log2(distance) quadrant" for each. Not built by default:
-//   g++ -O2 tests/nehez_arkusz.cpp -lmpfr && ./a.out [tries] [seed]
+// "y x log2(distance) quadrant" for each. Built with the model tests (target
+// komplex_nehez_arkusz), run by hand:
+//   build/test/tests/model/komplex_nehez_arkusz [tries] [seed]
 #include <mpfr.h>
 #include <cmath>
 #include <cstdio>

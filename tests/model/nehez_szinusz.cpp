@@ -1,8 +1,9 @@
 // Searches doubles whose sine or cosine lies within 2^-66 of its size from a
 // midpoint between doubles, the hard cases of the model test: random bit
 // patterns and moderate arguments, each checked with MPFR at 300 bits.
-// Prints "x 0|1 (sin|cos) log2(distance)" for each. Not built by default:
-//   g++ -O2 tests/nehez_szinusz.cpp -lmpfr && ./a.out tries seed
+// Prints "x 0|1 (sin|cos) log2(distance)" for each. Built with the model
+// tests (target komplex_nehez_szinusz), run by hand:
+//   build/test/tests/model/komplex_nehez_szinusz tries seed
 #include <mpfr.h>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,10 @@
 #include <cstdint>
 #include <random>
 int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: komplex_nehez_szinusz tries seed\n");
+        return 2;
+    }
     const long n = std::atol(argv[1]);
     std::mt19937_64 g(std::atol(argv[2]));
     mpfr_t x, s, c, m, d; mpfr_inits2(300, x, s, c, m, d, (mpfr_ptr)0);

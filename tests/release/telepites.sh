@@ -49,19 +49,29 @@ grep -q 'Build files have been written' "$work/plain.log"
 (cd "$work/fa" && lepes "$work/plain-build.log" "$cmake" --build build)
 (cd "$work/fa" && DESTDIR="$work/plain-root" lepes "$work/plain-install.log" "$cmake" --install build)
 megvan "$work/plain-root" /usr/local plain
+# No address was given: --help, the manual pages and the guides name none.
+if "$work/plain-root/usr/local/bin/komplex" --help | grep -i 'bug'; then
+  echo "--help names a bug address, though none was configured" >&2; exit 1
+fi
+for oldal in man1 hu/man1; do
+  if gzip -dc "$work/plain-root/usr/local/share/man/$oldal/komplex.1.gz" | grep -E '@|^\.SH (REPORTING BUGS|HIBABEJELENT)'; then
+    echo "the manual page in $oldal names a bug address, though none was configured" >&2; exit 1
+  fi
+done
+echo "plain: no bug address in --help or the manual pages"
 
 # Debian's way.
 if command -v dpkg-buildflags >/dev/null 2>&1; then
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
   export CXXFLAGS LDFLAGS
-  # A packager's own address, which --help and both manual pages give for
-  # bug reports.
+  # A packager's own address as maintainer and for bug reports, which --help
+  # and both manual pages then give.
   csomagolo="A Packager <packager@debian.example>"
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
   (cd "$work/fa" && lepes "$work/debian.log" "$cmake" -S . -B obj-debian \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_SYSCONFDIR=/etc \
-    "-DKOMPLEX_MAINTAINER=$csomagolo" \
+    "-DKOMPLEX_MAINTAINER=$csomagolo" -DKOMPLEX_HIBACIM=packager@debian.example \
     -DCMAKE_INSTALL_LOCALSTATEDIR=/var -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON \
     -DFETCHCONTENT_FULLY_DISCONNECTED=ON -DCMAKE_INSTALL_RUNSTATEDIR=/run \

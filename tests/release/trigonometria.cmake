@@ -1,7 +1,7 @@
 # The binary imports no trigonometric function from any library, and has no
 # x87 instruction that computes one (mingw's libraries inline fpatan for
-# atan2): its angles are its own (src/arkusztangens.cpp, src/pontos.cpp), the
-# same bits on every platform. Reads the dynamic symbols of an ELF binary
+# atan2): its angles are its own (src/maths/atan2/arkusztangens.cpp,
+# src/maths/sincos/pontos.cpp), the same bits on every platform. Reads the dynamic symbols of an ELF binary
 # (objdump -T), the import table of a PE one (objdump -p), and the code.
 # Usage: cmake -DOBJDUMP=... -DBINARY=... -P trigonometria.cmake
 execute_process(COMMAND ${OBJDUMP} -T ${BINARY} OUTPUT_VARIABLE elf RESULT_VARIABLE rc_elf ERROR_QUIET)

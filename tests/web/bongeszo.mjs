@@ -59,7 +59,7 @@ const esetek = [
     kepernyo: irany + "1\nAdd meg a valos reszt: x\nNem szam. Pelda: 3.5, -2, 1e3\n" +
       "Add meg a valos reszt: 3\nAdd meg a kepzetes reszt: 4\n" +
       "Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + fomenu },
-  // The browser build's own number reader and printer (src/kompat.h): a
+  // The browser build's own number reader and printer (src/kompat/kompat.h): a
   // hexadecimal answer is no number, and the longest field fills its room.
   { nev: "a hexadecimal answer is no number", sorok: ["1", "1", "0x10", "3", "4"],
     kepernyo: irany + "1\nAdd meg a valos reszt: 0x10\nNem szam. Pelda: 3.5, -2, 1e3\n" +

@@ -1,7 +1,8 @@
 // The numeric library's hooks for its tests and figures: each path of the
 // kernels on its own, their tables, and how often a slow path has decided.
-// Only the tests, the benchmark and the bit printer include this; the
-// calculator sees include/pontos.h alone.
+// The kernels define them (and include this for that); the tests, the
+// benchmark and the bit printer call them. The calculator sees
+// include/pontos.h alone, and the program's link leaves the hooks out.
 #pragma once
 
 #include "lassu_utak.h"

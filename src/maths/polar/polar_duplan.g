@@ -24,7 +24,7 @@
 #   polar_duplan_negyed.g: j = 32..63, S = cos b, C = sin b, b = (64 - j)
 #   pi/128; polar_duplan_0.g: j = 0 and 64, where the result may be tiny;
 # - S, C lie within the next term of their alternating Taylor series, and
-#   Shi, Chi are their nearest doubles (Modell.SineAndCosineTablesAreMpfrs);
+#   Shi, Chi are their nearest doubles (Szogfuggvenyek.TablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-77 (EP), |1 + MQ - cos R| <
 #   2^-84 (EQ) for |R| <= tartomany_128, the reduction's whole reach
 #   (pontos.sollya; the bounds and the interval are polinomok.h's, taken
@@ -37,7 +37,7 @@
 # is within half a unit of v's binade of v, at most one unit of s's (v is
 # within a factor 1 + 2^-50 of s). So every double within polar_ablak units
 # of s and c holds the correctly rounded ones
-# (Modell.PlainDoubleBoundGivesThePolarFieldsWindow checks the binade's ends
+# (Polar.PlainDoubleBoundGivesTheWindow checks the binade's ends
 # with MPFR). Here as in _negyed.g and _0.g:
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;

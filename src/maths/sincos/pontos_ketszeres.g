@@ -35,7 +35,7 @@
 #   and 128, where the result may be tiny;
 # - S, C lie within the next term of their alternating Taylor series, and
 #   Shi + Slo, Chi + Clo are their nearest double-doubles
-#   (Modell.SineAndCosineTablesAreMpfrs);
+#   (Szogfuggvenyek.TablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-78.5 (EP), |1 + MQ - cos R| <
 #   2^-87.9 (EQ) for |R| <= tartomany_256, the reduction's whole reach
 #   (pontos.sollya; the bounds and the interval are polinomok.h's, taken

@@ -13,7 +13,7 @@ namespace szinusztabla {
 
 // sin(j pi/256), j = 0..128, each the double-double nearest to it: MPFR's
 // mpfr_sin at 400 bits, rounded to a double, the rest rounded to a double
-// (Modell.SineAndCosineTablesAreMpfrs recomputes them). cos(j pi/256) is
+// (Szogfuggvenyek.TablesAreMpfrs recomputes them). cos(j pi/256) is
 // sin((128 - j) pi/256).
 inline constexpr ketszeres::dd tabla[129] = {
     {0x0p+0, 0x0p+0},
