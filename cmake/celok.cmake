@@ -2,21 +2,23 @@
 #   the target triplet | the CMake processor name | the Debian architecture
 #   (or the Windows zip's suffix) | the RPM architecture | the qemu-user
 #   binary that runs it here | the newest GCC_ symbol version the binary
-#   needs of libgcc_s | x87 if it computes in the x87 | what it is
+#   needs of libgcc_s | what it is
+# (An x87 target needs nothing here: the build finds how the compiler
+# evaluates, and adds -ffloat-store where it must.)
 # Everything else an architecture needs follows from its row: the toolchain
 # files and the tests read it here, cmake/presetek.cmake writes its presets
 # from it (docs.presets fails until they are written), scripts/kellekek.sh
 # installs its cross compiler, and docs.presets checks that the README lists
 # its packages.
 set(KOMPLEX_CELOK_TABLAJA
-  "aarch64-linux-gnu|aarch64|arm64|aarch64|aarch64|3.0||64-bit ARM Linux"
-  "arm-linux-gnueabihf|arm|armhf|armv7hl|arm|3.5||32-bit ARM (hard float) Linux"
-  "i686-linux-gnu|i686|i386|i686|i386|3.0|x87|32-bit x86 Linux"
-  "powerpc64le-linux-gnu|ppc64le|ppc64el|ppc64le|ppc64le|3.0||64-bit little-endian POWER Linux"
-  "s390x-linux-gnu|s390x|s390x|s390x|s390x|3.0||IBM Z Linux"
-  "riscv64-linux-gnu|riscv64|riscv64|riscv64|riscv64|3.4||64-bit RISC-V Linux"
-  "x86_64-w64-mingw32|x86_64|win64|||||64-bit Windows"
-  "i686-w64-mingw32|i686|win32||||x87|32-bit Windows")
+  "aarch64-linux-gnu|aarch64|arm64|aarch64|aarch64|3.0|64-bit ARM Linux"
+  "arm-linux-gnueabihf|arm|armhf|armv7hl|arm|3.5|32-bit ARM (hard float) Linux"
+  "i686-linux-gnu|i686|i386|i686|i386|3.0|32-bit x86 Linux"
+  "powerpc64le-linux-gnu|ppc64le|ppc64el|ppc64le|ppc64le|3.0|64-bit little-endian POWER Linux"
+  "s390x-linux-gnu|s390x|s390x|s390x|s390x|3.0|IBM Z Linux"
+  "riscv64-linux-gnu|riscv64|riscv64|riscv64|riscv64|3.4|64-bit RISC-V Linux"
+  "x86_64-w64-mingw32|x86_64|win64||||64-bit Windows"
+  "i686-w64-mingw32|i686|win32||||32-bit Windows")
 
 # The Linux targets' triplets, in the table's order.
 set(KOMPLEX_LINUX_CELOK "")
@@ -27,13 +29,8 @@ foreach(sor IN LISTS KOMPLEX_CELOK_TABLAJA)
   endif()
 endforeach()
 
-# x87 keeps values in wider registers: -ffloat-store rounds every variable to
-# its declared type, as the formulas ask (the program also sets the x87 to
-# round to double).
-set(komplex_x87_flags "-ffloat-store")
-
-# A target's row, as KOMPLEX_CEL_PROCESSOR, _ARCH, _RPM_ARCH, _QEMU, _FLAGS,
-# _LEIRAS (what it is) and _DEPENDS (its .deb's dependencies).
+# A target's row, as KOMPLEX_CEL_PROCESSOR, _ARCH, _RPM_ARCH, _QEMU, _LEIRAS
+# (what it is) and _DEPENDS (its .deb's dependencies).
 function(komplex_cel triplet)
   set(talalt "")
   foreach(sor IN LISTS KOMPLEX_CELOK_TABLAJA)
@@ -50,17 +47,11 @@ function(komplex_cel triplet)
   list(GET mezok 3 rpm)
   list(GET mezok 4 qemu)
   list(GET mezok 5 libgcc)
-  list(GET mezok 6 x87)
-  list(GET mezok 7 leiras)
-  set(flags "")
-  if(x87 STREQUAL "x87")
-    set(flags "${komplex_x87_flags}")
-  endif()
+  list(GET mezok 6 leiras)
   set(KOMPLEX_CEL_PROCESSOR ${proc} PARENT_SCOPE)
   set(KOMPLEX_CEL_ARCH ${arch} PARENT_SCOPE)
   set(KOMPLEX_CEL_RPM_ARCH "${rpm}" PARENT_SCOPE)
   set(KOMPLEX_CEL_QEMU "${qemu}" PARENT_SCOPE)
-  set(KOMPLEX_CEL_FLAGS "${flags}" PARENT_SCOPE)
   set(KOMPLEX_CEL_LEIRAS "${leiras}" PARENT_SCOPE)
   # dpkg-shlibdeps knows only this machine's libraries: a cross build's
   # dependencies follow the symbol versions its binary needs (GLIBC_2.34,

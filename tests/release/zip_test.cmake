@@ -31,11 +31,12 @@ foreach(text README.txt OLVASSEL.txt LICENSE.txt)
     message(FATAL_ERROR "${text} must have CRLF line ends")
   endif()
 endforeach()
-# The guides give the maintainer's address (the default) for bug reports.
+# The guides name no address for bug reports, since none was configured
+# (KOMPLEX_HIBACIM), and their placeholders are filled in.
 foreach(text README.txt OLVASSEL.txt)
   file(READ ${work}/x/${text} guide)
-  if(NOT guide MATCHES ": komplex@example\\.org\n")
-    message(FATAL_ERROR "${text} does not give the address for bug reports")
+  if(guide MATCHES "@" OR guide MATCHES "Bugs:|Hibabejelent")
+    message(FATAL_ERROR "${text} names a bug address, or keeps a placeholder, though none was configured")
   endif()
 endforeach()
 execute_process(COMMAND ${OBJDUMP} -t ${work}/x/komplex.exe OUTPUT_VARIABLE symbols)

@@ -1,27 +1,23 @@
 // The x87 set to round every double operation to double, as the formulas ask:
-// on 32-bit x86 without SSE2 its registers are wider, and a value kept there
-// would round twice. Elsewhere the call does nothing.
+// where the compiler evaluates in its wider registers (FLT_EVAL_METHOD 2),
+// a value kept there would round twice. Elsewhere the call does nothing.
 #include "pontos.h"
 
-#if (defined(__i386__) || defined(_M_IX86)) && !defined(__SSE2_MATH__)
-#define KOMPLEX_X87 1
-#ifdef _WIN32
+#if FLT_EVAL_METHOD == 2 && defined(_MSC_VER)
 #include <float.h>
-#else
-#include <fpu_control.h>
-#endif
+#elif FLT_EVAL_METHOD == 2 && !(defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__)))
+#error "no way known here to set the x87's precision on this compiler"
 #endif
 
 void dupla_kerekitesre_allit()
 {
-#ifdef KOMPLEX_X87
-#ifdef _WIN32
+#if FLT_EVAL_METHOD == 2 && defined(_MSC_VER)
     (void)_controlfp(_PC_53, _MCW_PC);
-#else
-    fpu_control_t szo = 0;
-    _FPU_GETCW(szo);
-    szo = static_cast<fpu_control_t>((szo & ~_FPU_EXTENDED) | _FPU_DOUBLE);
-    _FPU_SETCW(szo);
-#endif
+#elif FLT_EVAL_METHOD == 2
+    // The precision control, bits 8 and 9 of the control word: 10 is double.
+    unsigned short szo = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(szo));
+    szo = static_cast<unsigned short>((szo & ~0x300U) | 0x200U);
+    __asm__ volatile("fldcw %0" : : "m"(szo));
 #endif
 }

@@ -5,6 +5,22 @@
 // atan2/, sincos/ and polar/; their tests' hooks in hooks/horgok.h.
 #pragma once
 
+#include <cfloat>
+
+// The same bits on every platform hold under value-safe flags only: a build
+// that the compiler announces as not rounding each operation as IEEE 754
+// says (-ffast-math, -ffinite-math-only, -funsafe-math-optimizations and
+// the like) stops here, and so does one that evaluates in the x87's wider
+// registers without -ffloat-store, which the build adds where it finds such
+// an evaluation (KOMPLEX_FLOAT_STORE).
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
+    (defined(__GCC_IEC_559) && __GCC_IEC_559 == 0)
+#error "komplex's numbers need value-safe floating-point flags: drop -ffast-math and the like"
+#endif
+#if FLT_EVAL_METHOD == 2 && !defined(KOMPLEX_FLOAT_STORE)
+#error "this build evaluates in wider registers (x87): configure it with CMake, which adds -ffloat-store"
+#endif
+
 // The single-precision arctangent of y/x in the quadrant of (x, y), correctly
 // rounded for every pair of floats (atan2/arkusztangens.cpp): NaN for a NaN,
 // and for zeros and infinities the floats nearest to 0, pi/4, pi/2, 3 pi/4
@@ -22,7 +38,8 @@ struct polar_mezok {
 };
 polar_mezok mezok_polarbol(double radian, float hossz);
 
-// On a CPU whose floating-point registers are wider than double (x87), makes
-// every double operation round to double, as the formulas ask; elsewhere
-// nothing (common/x87.cpp). Called once at start, before any of the above.
+// Where the compiler evaluates in the x87's wider registers (FLT_EVAL_METHOD
+// 2: 32-bit x86 without SSE2, or -mfpmath=387), makes every double
+// operation round to double, as the formulas ask; elsewhere nothing
+// (common/x87.cpp). Called once at start, before any of the above.
 void dupla_kerekitesre_allit();
