@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -365,6 +366,55 @@ INSTANTIATE_TEST_SUITE_P(Kimenet, IrasiHiba, testing::Values(
     hibas_leiro{"Closed", [] { return -1; }, EBADF, "The handle is invalid."},
     hibas_leiro{"PipeWithNoReader", zart_cso, EPIPE, "No process is on the other end of the pipe."}),
     [](const testing::TestParamInfo<hibas_leiro>& info) { return std::string(info.param.nev); });
+
+// Standard output a file that fills up at a limit (RLIMIT_FSIZE, SIGXFSZ
+// ignored): the write that reaches it is cut short, and the next fails with
+// EFBIG. The program keeps the bytes that fitted and stops with the report.
+// At 1 byte the first write is a partial write of exactly 1 byte; at 5,000
+// the failure comes after some kilobytes of a long session, with more
+// output still to come after it.
+class TeleFajl : public testing::TestWithParam<long> {};
+
+TEST_P(TeleFajl, KeepsWhatFittedAndStopsWithAReport)
+{
+    if (betoltovel())
+        GTEST_SKIP() << "a loader writes files of its own under the limit";
+    std::string bemenet;
+    for (int i = 0; i < 2000; ++i)
+        bemenet += "1 1 3 4\n";
+    const futas teljes = futtat(bemenet);
+    ASSERT_GT(teljes.kimenet.size(), static_cast<std::size_t>(GetParam()));
+
+    char nev[] = "/tmp/komplex-teli-XXXXXX";
+    const int ki = mkstemp(nev);
+    ASSERT_GE(ki, 0);
+    unlink(nev);
+    const int be = bemenetfajl(bemenet);
+    int hibacso[2];  // a pipe, which the limit does not cut short as it would a file
+    ASSERT_EQ(pipe(hibacso), 0);
+    rlimit regi{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &regi), 0);
+    rlimit korlat = regi;
+    korlat.rlim_cur = static_cast<rlim_t>(GetParam());
+    const auto sigxfsz = std::signal(SIGXFSZ, SIG_IGN);  // inherited: EFBIG instead of the signal
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &korlat), 0);
+    const pid_t gyerek = indit(be, ki, hibacso[1]);
+    setrlimit(RLIMIT_FSIZE, &regi);
+    std::signal(SIGXFSZ, sigxfsz);
+    close(be);
+    close(hibacso[1]);
+    const std::string hibak = mind(hibacso[0]);
+    close(hibacso[0]);
+    const futas f = bevar(gyerek);
+    lseek(ki, 0, SEEK_SET);
+    const std::string irt = mind(ki);
+    close(ki);
+    EXPECT_EQ(irt, teljes.kimenet.substr(0, static_cast<std::size_t>(GetParam())));
+    EXPECT_EQ(hibak, std::string("komplex: standard output: ") + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(f.allapot, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kimenet, TeleFajl, testing::Values(1L, 5000L));
 
 void irj(int fd, const std::string& s)
 {

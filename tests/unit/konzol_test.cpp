@@ -385,6 +385,25 @@ TEST(Kimenet, CollectsUntilFullAndPassesLongTextsWhole)
     EXPECT_EQ(cel.szoveg.back(), 'y');
 }
 
+// After a failed write the buffer starts over empty: it drops what it held,
+// and the next texts, however long, are dropped too and never stored
+// beyond it.
+TEST(Kimenet, AfterAFailedWriteTheBufferStartsOverEmpty)
+{
+    hibas_nyelo cel(0);
+    kimenet ki(cel);
+    const char* eleje = ki.hely(kimenet::meret);
+    ki.ir(std::string(kimenet::meret, 'x'));
+    ki.ir("y");  // does not fit: the full buffer is written, and that fails
+    EXPECT_EQ(ki.hiba(), EPIPE);
+    EXPECT_EQ(ki.hely(kimenet::meret), eleje);
+    ki.ir(std::string(kimenet::meret, 'z'));
+    ki.ir(std::string(kimenet::meret + 1, 'w'));  // too long for the buffer: dropped, not written
+    EXPECT_EQ(ki.hely(kimenet::meret), eleje);
+    ki.urit();
+    EXPECT_EQ(cel.irasok, 1);
+}
+
 // Input that arrives a line at a time, as from someone typing: before each line
 // is handed over, it records what had been written to the screen.
 class gepelo final : public forras {
