@@ -1,12 +1,14 @@
-// The Windows system under the console layer: the C runtime's reads and
-// writes in text mode, failures kept as the system's own error codes with
-// Windows' English words for them, and the console cleared through its API.
+// The Windows system under the console layer: the C runtime's reads (in
+// binary mode) and writes (in text mode), failures kept as the system's own
+// error codes with Windows' English words for them, and the console cleared
+// through its API.
 #include "rendszer.h"
 
 #include "hivasok.h"
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -34,10 +36,15 @@ int rendszerhiba()
 
 namespace hivas {
 
-// The C runtime's calls keep its text mode: CRLF in, CRLF out. They never
-// report EAGAIN or EINTR, so the error number they leave is the system's.
+// The C runtime's calls never report EAGAIN or EINTR, so the error number
+// they leave is the system's. Output keeps its text mode (CRLF out); input is
+// read in binary mode, so that the console layer itself finds the Ctrl+Z that
+// ends it, where text mode would end the input at the byte unseen (a CR is a
+// blank to the layer).
 long olvas(int fd, char* hova, std::size_t n)
 {
+    static const int binaris = _setmode(fd, _O_BINARY);  // once: only standard input is read
+    (void)binaris;
     _doserrno = 0;
     const long k = _read(fd, hova, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
     if (k < 0)

@@ -289,6 +289,21 @@ TEST(Vegpont, CtrlZEndsInputOnWindows)
     EXPECT_EQ(f.allapot, 0);
 }
 
+// Every other control byte where a number is read is an unreadable answer,
+// on Windows too: there the console layer ends the input at Ctrl+Z alone
+// (it reads in binary mode, so that the byte reaches it), and elsewhere
+// Ctrl+Z is a control byte like these.
+TEST(Vegpont, OtherControlBytesAreUnreadableAnswers)
+{
+    for (const char* bajt : {"\x1b", "\x04", "\x19", "\x1c", "\x7f"}) {
+        const futas f = fut(std::string("1\r\n1\r\n3\r\n") + bajt + "\r\n4\r\n0\r\n");
+        EXPECT_TRUE(f.kimenet.ends_with("Algebrai: 3.00 + 4.00i\nPolar: 5.00 < 53.13 deg\n\n" + vege))
+            << static_cast<int>(*bajt) << ": " << f.kimenet;
+        EXPECT_EQ(f.hibak, nem_szam) << static_cast<int>(*bajt);
+        EXPECT_EQ(f.allapot, 0);
+    }
+}
+
 // Faults of the operating system, on real descriptors.
 
 const std::string atvaltas = fomenu + irany + xy +
