@@ -147,4 +147,51 @@ TEST(Polar, FieldsAroundTheirThresholds)
     EXPECT_EQ(elteres, 0);
 }
 
+// Angles whose plain cosine or sine lies 2 units from the correctly rounded
+// one, below it and above it (the most the plain path errs: the window of 7
+// is the proof's), each with a length whose product with the correctly
+// rounded value is a float apart from that with the double one unit short of
+// it: a window that reaches less than 2 units on that side decides the field
+// wrongly. Found with MPFR (tests/model/nehez_polar.cpp).
+struct nehez_mezo {
+    double x;
+    float hossz;
+    int mezo;           // 0 the cosine, 1 the sine
+    std::int64_t tav;   // units from the plain value to the correctly rounded one
+};
+
+constexpr nehez_mezo nehez_mezok[] = {
+    {-0x1.99c26d0d9dfd3p-7, 0x1.a2ee72p+0F, 1, 2},
+    {-0x1.bcff691f46941p-7, 0x1.0f2616p+0F, 1, 2},
+    {-0x1.edc605c41ae75p-7, 0x1.dea5a4p+0F, 1, 2},
+    {-0x1.bbf067a9d87a1p-7, 0x1.c70d3ap+0F, 1, 2},
+    {-0x1.c2069453f533fp-7, 0x1.229ef2p+0F, 1, 2},
+    {-0x1.1fe42d9420dcp+16, 0x1.8d00ep+0F, 0, -2},
+    {-0x1.95a256dd5b5e4p+0, 0x1.631826p+0F, 0, -2},
+    {-0x1.482649750264cp+13, 0x1.f3078ap+0F, 0, -2},
+    {0x1.e2a027bf0332p+11, 0x1.9dd7e4p+0F, 1, -2},
+    {0x1.92871bd888b1p+3, 0x1.60f7bep+0F, 1, -2},
+    {-0x1.3db7d66a8aefep+18, 0x1.11186p+0F, 1, -2},
+};
+
+TEST(Polar, WindowReachesBothWays)
+{
+    pontossag dupla(53, -1073, 1024);
+    for (const nehez_mezo& e : nehez_mezok) {
+        for (const double x : {e.x, -e.x}) {  // -x: the same cosine, the sine negated, the same units apart
+            szinusz_koszinusz sc{};
+            ASSERT_TRUE(szogfuggvenyek_duplan_uton(x, sc)) << std::hexfloat << x;
+            const double sajat = e.mezo == 0 ? sc.cos : sc.sin;
+            const double pontos = e.mezo == 0 ? dupla.cos(x) : dupla.sin(x);
+            ASSERT_EQ(static_cast<std::int64_t>(bitjei(pontos) - bitjei(sajat)), e.tav) << std::hexfloat << x;
+            const double rovidebb = duplakent(bitjei(pontos) - static_cast<std::uint64_t>(e.tav > 0 ? 1 : -1));
+            const auto vart = static_cast<float>(pontos * static_cast<double>(e.hossz));
+            ASSERT_NE(vart, static_cast<float>(rovidebb * static_cast<double>(e.hossz))) << std::hexfloat << x;
+            const polar_mezok m = mezok_polarbol(x, e.hossz);
+            EXPECT_EQ(bitmintak(e.mezo == 0 ? m.valos : m.kepzetes), bitmintak(vart))
+                << std::hexfloat << x << " x " << e.hossz;
+        }
+    }
+}
+
 }  // namespace
