@@ -74,8 +74,18 @@ komplex_hibakkal_leall(hibak_lista)
 
 set(kitoltott ${kimenet_mappa}/gappa/${BIZONYITAS}.g)
 file(WRITE ${kitoltott} "${bizonyitas}")
+# Gappa splits the ranges where the proof says so ($ hints). Left to choose
+# splits of its own, it spends minutes on a proof that does not hold before
+# it says so; so only a proof that needs them (a line "# splits: automatic")
+# gets them, and every proof runs under a time limit far above what one that
+# holds takes (seconds).
+set(kapcsolok -Eno-auto-dichotomy)
+if(bizonyitas MATCHES "(^|\n)# splits: automatic")
+  set(kapcsolok "")
+endif()
+set(idokorlat 60)
 execute_process(COMMAND ${GAPPA} --version OUTPUT_VARIABLE verzio ERROR_VARIABLE verzio)
-string(SHA256 lenyomat "${verzio}${bizonyitas}")
+string(SHA256 lenyomat "${verzio}${kapcsolok}${bizonyitas}")
 set(belyeg ${kimenet_mappa}/gappa/${BIZONYITAS}.bizonyitott)
 if(EXISTS ${belyeg})
   file(READ ${belyeg} regi)
@@ -86,7 +96,7 @@ if(EXISTS ${belyeg})
 endif()
 file(REMOVE ${belyeg})
 
-execute_process(COMMAND ${GAPPA} ${kitoltott}
+execute_process(COMMAND ${GAPPA} ${kapcsolok} ${kitoltott} TIMEOUT ${idokorlat}
   OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
 # Gappa warns about divisors it assumes non-zero (each is, by a hypothesis)
 # and rewritings it did not need, and its bisections' iteration limits; the
@@ -94,9 +104,27 @@ execute_process(COMMAND ${GAPPA} ${kitoltott}
 string(REGEX REPLACE "Warning: the expression [^\n]* has been assumed to be nonzero[^\n]*\n" "" hibak "${hibak}")
 string(REPLACE "Warning: maximum number of iterations reached.\n" "" hibak "${hibak}")
 message("${kimenet}${hibak}")
+if(NOT allapot MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g within ${idokorlat} s (${allapot})")
+endif()
+# Each goal Gappa could not reach, beside the best bound it found.
+string(REGEX MATCHALL "BND\\(([^\n]*)\\), best: \\[[^]\n]*\\]" legjobbak "${hibak}")
+set(celok "")
+foreach(legjobb IN LISTS legjobbak)
+  string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\1" kifejezes "${legjobb}")
+  string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\2" korlat "${legjobb}")
+  string(FIND "${bizonyitas}" "${kifejezes} in [" hol)
+  set(cel "?")
+  if(NOT hol EQUAL -1)
+    string(SUBSTRING "${bizonyitas}" ${hol} -1 utana)
+    string(REGEX MATCH "in \\[[^]]*\\]" cel "${utana}")
+    string(REGEX REPLACE "^in " "" cel "${cel}")
+  endif()
+  string(APPEND celok "\n  ${kifejezes}: the goal ${cel}, Gappa's best ${korlat}")
+endforeach()
 # A bisection that fails on a part of its range is only a warning, and the
 # status may still be 0.
-if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved")
-  message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g (status ${allapot})")
+if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved|not satisfied")
+  message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g (status ${allapot})${celok}")
 endif()
 file(WRITE ${belyeg} "${lenyomat}")

@@ -8,6 +8,7 @@
 # or unless the code holds the lines marked "code:" below:
 # source: arkusztangens.cpp
 # source: common/ketszeres.h
+# splits: automatic (the rounding to an integer is split where Gappa chooses)
 # code: const double t64 = k / n * 64.0;
 # code: const double m = t64 + egeszre_kerekito;
 # code: const double d = t64 - (m - egeszre_kerekito);

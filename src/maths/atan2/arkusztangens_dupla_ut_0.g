@@ -6,6 +6,7 @@
 # "code:" below:
 # source: arkusztangens.cpp
 # source: arkuszcellak.h
+# splits: automatic (the small quotients are split where Gappa chooses)
 # code: const double d2 = d * d;
 # code: const double d3 = d2 * d;
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
