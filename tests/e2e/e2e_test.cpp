@@ -436,13 +436,28 @@ void irj(int fd, const std::string& s)
     ASSERT_EQ(write(fd, s.data(), s.size()), static_cast<ssize_t>(s.size()));
 }
 
+// How long a test waits for the program's next output before it fails: far
+// beyond what the program takes (milliseconds; more under an emulator or
+// Wine), and far below the test's time limit, so that a changed prompt fails
+// in seconds, saying what came instead.
+int hatarido_ms()
+{
+    return betoltovel() ? 20000 : 5000;
+}
+
 // Reads from fd until what has come ends with vege (in the program's line
-// ends): all that came, or what came before the pipe closed.
+// ends): all that came, or what came before the pipe closed. A wait beyond
+// the deadline fails the test with what came.
 std::string olvas_eddig(int fd, const std::string& vege)
 {
     std::string kapott;
     char puffer[4096];
     while (!sorvegek(kapott).ends_with(vege)) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, hatarido_ms()) != 1) {
+            ADD_FAILURE() << "waited " << hatarido_ms() << " ms for \"" << vege << "\"; came: \"" << kapott << "\"";
+            break;
+        }
         const ssize_t n = read(fd, puffer, sizeof puffer);
         if (n <= 0)
             break;
@@ -600,7 +615,7 @@ TEST(Vegpont, HintComesBeforeTheRestOfTheLine)
     char puffer[256];
     while (sorvegek(kapott).find(tipp) == std::string::npos) {
         pollfd p{hibak[0], POLLIN, 0};
-        ASSERT_EQ(poll(&p, 1, 20000), 1) << "no hint while the line is open; standard error so far: " << kapott;
+        ASSERT_EQ(poll(&p, 1, hatarido_ms()), 1) << "no hint while the line is open; standard error so far: " << kapott;
         const ssize_t n = read(hibak[0], puffer, sizeof puffer);
         ASSERT_GT(n, 0);
         kapott.append(puffer, static_cast<std::size_t>(n));
