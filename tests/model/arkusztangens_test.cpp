@@ -123,19 +123,21 @@ TEST(Arkusztangens, PlainDoublePathWithinItsProvenBound)
             mer(kisebb, nagyobb);
     }
     mpfr_clears(pontos, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
-    std::printf("%ld pairs, largest error 2^%.2f of the result (proven: 0x1.8p-46 = 2^-45.42)\n", n,
-                std::log2(legnagyobb));
-    EXPECT_LE(legnagyobb, 0x1.8p-46);
+    const double korlat = std::ldexp(static_cast<double>(arkusz_szamok().tures), -53);
+    std::printf("%ld pairs, largest error 2^%.2f of the result (proven: tures 2^-53 = 2^%.2f)\n", n,
+                std::log2(legnagyobb), std::log2(korlat));
+    EXPECT_LE(legnagyobb, korlat);
 }
 
 // That path's rounding test, at the float midpoints: it must refuse every
-// double within 192 units of the last place of one (the proven error, 0x1.8p-46
-// of the value, is less than that) and decide the rest. Every double within
-// 200 units of the midpoints of the floats at a power of two (above,
-// below and across it) and of some others, of both signs, over the path's
-// range (atan(2^-40) to pi).
+// double within tures units of the last place of one (the proven error,
+// tures 2^-53 of the value, is less than that) and decide the rest. Every
+// double within tures + 8 units of the midpoints of the floats at a power of
+// two (above, below and across it) and of some others, of both signs, over
+// the path's range (atan(2^-40) to pi).
 TEST(Arkusztangens, RoundingTestRefusesExactlyNearMidpoints)
 {
+    const auto tures = static_cast<std::int64_t>(arkusz_szamok().tures);
     long hibas = 0;
     long n = 0;
     for (int e = -40; e <= 1; ++e) {
@@ -143,9 +145,9 @@ TEST(Arkusztangens, RoundingTestRefusesExactlyNearMidpoints)
                               std::ldexp(0x1.921fb6p+0F, e)}) {
             for (const float g : {std::nextafter(f, 0.0F), std::nextafter(f, 4.0F)}) {
                 const double kozep = (static_cast<double>(f) + static_cast<double>(g)) / 2;  // exact
-                for (std::int64_t j = -200; j <= 200; ++j) {
+                for (std::int64_t j = -tures - 8; j <= tures + 8; ++j) {
                     const double v = duplakent(bitjei(kozep) + static_cast<std::uint64_t>(j));
-                    const bool elvart = j < -192 || j > 192;
+                    const bool elvart = j < -tures || j > tures;
                     for (const double w : {v, -v}) {
                         ++n;
                         if (atan2_eldontott(w) != elvart && ++hibas <= 5)
@@ -203,7 +205,7 @@ TEST(Arkusztangens, DoubleDoublePathWithinItsBound)
     }
     mpfr_clears(ertek, kapott, y_m, x_m, static_cast<mpfr_ptr>(nullptr));
     std::printf("%ld pairs, largest error 2^%.2f (bound 2^-64)\n", arkusz_n, std::log2(arkusz_hiba));
-    EXPECT_LE(arkusz_hiba, 0x1p-64);
+    EXPECT_LE(arkusz_hiba, arkusz_szamok().ketszeres_korlat);
 }
 
 // atan2 of the two floats in both orders and with every pair of signs (all
@@ -230,7 +232,7 @@ TEST(Arkusztangens, AroundTheTinyAnglesThreshold)
     long parok = 0;
     long arkusz_elteres = 0;
     for (const float nagyobb : {1.0F, 0x1.fffffep+0F, 0x1.8e3f4cp+5F, 0x1p-100F, 0x1.234568p+100F}) {
-        const auto kozep = bitmintak(nagyobb * 0x1p-40F);
+        const auto kozep = bitmintak(nagyobb * static_cast<float>(arkusz_szamok().legkisebb_hanyados));
         for (std::uint32_t u = kozep - 3000; u <= kozep + 3000; u += static_cast<std::uint32_t>(lepes)) {
             const float kisebb = lebegopontos(u);
             arkusz_mindenutt(egyes, kisebb, nagyobb, parok, arkusz_elteres);

@@ -47,9 +47,10 @@ TEST(Polar, PlainDoublePathWithinItsProvenBound)
     for (std::uint64_t i = 0; i < 200000 / lepes; ++i)
         mer(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(v), static_cast<int>(v() % 56) - 27));
     mpfr_clears(x_m, ertek, hiba, static_cast<mpfr_ptr>(nullptr));
-    std::printf("%ld arguments, largest error 2^%.2f of the result (proven: 6.0e-16, 2^-50.57)\n", n,
-                std::log2(legnagyobb));
-    EXPECT_LE(legnagyobb, 6.0e-16);
+    const double korlat = polar_szamok().duplan_hiba;
+    std::printf("%ld arguments, largest error 2^%.2f of the result (proven: %.2g, 2^%.2f)\n", n,
+                std::log2(legnagyobb), korlat, std::log2(korlat));
+    EXPECT_LE(legnagyobb, korlat);
 }
 
 // From the plain path's bound to the polar fields' window: where s is within
@@ -61,7 +62,7 @@ TEST(Polar, PlainDoublePathWithinItsProvenBound)
 // negatives) are checked with MPFR.
 TEST(Polar, PlainDoubleBoundGivesTheWindow)
 {
-    const double korlat = std::nextafter(6.0e-16, 1.0);  // not below the proven 6.0e-16
+    const double korlat = std::nextafter(polar_szamok().duplan_hiba, 1.0);  // not below the proven bound
     mpfr_t v, t;
     mpfr_inits2(200, v, t, static_cast<mpfr_ptr>(nullptr));
     std::uint64_t legtobb = 0;
@@ -79,9 +80,10 @@ TEST(Polar, PlainDoubleBoundGivesTheWindow)
         }
     }
     mpfr_clears(v, t, static_cast<mpfr_ptr>(nullptr));
-    std::printf("the correctly rounded values at most %llu doubles away (window 7)\n",
-                static_cast<unsigned long long>(legtobb));
-    EXPECT_LE(legtobb, 7U);
+    const auto ablak = static_cast<std::uint64_t>(polar_szamok().ablak);
+    std::printf("the correctly rounded values at most %llu doubles away (window %llu)\n",
+                static_cast<unsigned long long>(legtobb), static_cast<unsigned long long>(ablak));
+    EXPECT_LE(legtobb, ablak);
 }
 
 // The polar fields' own plain path, bit for bit against the model (the float

@@ -4,6 +4,7 @@
 // thresholds and their tables.
 #include "modell.h"
 #include "horgok.h"
+#include "polinomok.h"
 #include "redukcio.h"
 #include "szogfuggvenyek.h"
 #include "tobbszavas.h"
@@ -377,10 +378,10 @@ TEST(Szogfuggvenyek, ReductionsWithinTheirBounds)
                 n, kozvetlen_hiba, pontos_hiba, std::log2(pontos_relativ), legnagyobb_r, lassu_arany);
     EXPECT_LE(lassu_arany, 1.0);
     EXPECT_EQ(rossz_negyed, 0);
-    EXPECT_LE(kozvetlen_hiba, 4.2e-28);
-    EXPECT_LE(pontos_hiba, 4.3e-28);
-    EXPECT_LE(pontos_relativ, 0x1p-104);
-    EXPECT_LE(legnagyobb_r, 0.006136);
+    EXPECT_LE(kozvetlen_hiba, redukcio_256_hiba);
+    EXPECT_LE(pontos_hiba, redukcio_hiba);
+    EXPECT_LE(pontos_relativ, pontos_redukcio_hiba);
+    EXPECT_LE(legnagyobb_r, polinom::tartomany_256);
 }
 
 // Around every threshold where the functions change their way, bit for bit:

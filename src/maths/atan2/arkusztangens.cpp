@@ -517,3 +517,8 @@ float atan2_lassu_uton(float y, float x)
 {
     return arkusztangens(y, x, true);
 }
+
+arkusz_szamai arkusz_szamok()
+{
+    return {tures, legkisebb_hanyados, ketszeres_korlat};
+}

@@ -30,6 +30,27 @@ bool atan2_eldontott(double v);
 // measured against its bound.
 double atan2_ketszeresen(float y, float x, double& lo);
 
+// The arctangent's numbers that its proofs and tests rest on, as the kernel
+// defines them: the plain path's bound in units of 2^-53 of its value
+// (tures), the quotient below which an angle is tiny, and the double-double
+// path's relative bound.
+struct arkusz_szamai {
+    std::uint64_t tures;
+    double legkisebb_hanyados;
+    double ketszeres_korlat;
+};
+arkusz_szamai arkusz_szamok();
+
+// The polar fields' numbers: the window in units, the plain sine and
+// cosine's relative bound, and the argument below which the plain path
+// serves.
+struct polar_szamai {
+    int ablak;
+    double duplan_hiba;
+    double hatar;
+};
+polar_szamai polar_szamok();
+
 // The arctangent's table, atan(i/64) for i = 0..64 as 65 pairs hi, lo,
 // recomputed with MPFR.
 const double* arkusz_tabla();

@@ -69,9 +69,10 @@ bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
     return true;
 }
 
-// The plain sine and cosine are within this many units of their last place
-// of the true ones: polar_duplan.g, _negyed.g and _0.g prove it as their
-// goal, taking it from here.
+// The plain sine and cosine are within this of the true ones relatively,
+// and so within this many units of their last place: polar_duplan.g,
+// _negyed.g and _0.g prove both as their goals, taking them from here.
+constexpr double polar_duplan_hiba = 6.0e-16;  // 2^-50.57
 constexpr int polar_ablak = 7;
 
 // The float of a double product k h (h a float), for each double k within
@@ -98,6 +99,11 @@ bool szorzat_floatja(double k0, float h, int egysegek, float& f)
 bool szogfuggvenyek_duplan_uton(double x, szinusz_koszinusz& sc)
 {
     return szogfuggvenyek_duplan(x, sc);
+}
+
+polar_szamai polar_szamok()
+{
+    return {polar_ablak, polar_duplan_hiba, polar_hatar};
 }
 
 // Within 7 doubles of the plain values lie the correctly rounded ones

@@ -39,7 +39,7 @@ CR = 1 + MQ + EQ;
 
 { R in [1b-31, @tartomany_128@] /\ r in [1b-32, 0.012273] /\ (r - R) / R in [-2.3e-16, 2.3e-16]
   /\ (Ms - SR) / SR in [-@szinusz0_hiba_128@, @szinusz0_hiba_128@] /\ SR in [1b-32, 0.0123] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
-  -> (s0 - SR) / SR in [-6.0e-16, 6.0e-16] /\ (c0 - CR) / CR in [-6.0e-16, 6.0e-16]
+  -> (s0 - SR) / SR in [-@polar_duplan_hiba@, @polar_duplan_hiba@] /\ (c0 - CR) / CR in [-@polar_duplan_hiba@, @polar_duplan_hiba@]
      /\ (s0 - SR) / s0 in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c0 - CR) / c0 in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }
 (s0 - SR) / s0 -> ((s0 - SR) / SR) / (1 + (s0 - SR) / SR);
 (c0 - CR) / c0 -> ((c0 - CR) / CR) / (1 + (c0 - CR) / CR);

@@ -45,7 +45,7 @@ Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 { j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
   /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
   /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
-  -> (s - SX) / SX in [-6.0e-16, 6.0e-16] /\ (c - CX) / CX in [-6.0e-16, 6.0e-16]
+  -> (s - SX) / SX in [-@polar_duplan_hiba@, @polar_duplan_hiba@] /\ (c - CX) / CX in [-@polar_duplan_hiba@, @polar_duplan_hiba@]
      /\ (s - SX) / s in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c - CX) / c in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }
 (s - SX) / s -> ((s - SX) / SX) / (1 + (s - SX) / SX);
 (c - CX) / c -> ((c - CX) / CX) / (1 + (c - CX) / CX);
