@@ -1,7 +1,8 @@
 # A rounding error proved by Gappa, bound to the code it is about. A proof,
 # src/maths/<function>/<proof>.g, names its kernel's sources in lines
 # "# source: <file>" (a file of its own folder, or common/<file>), and:
-# - each line "# code: <text>" stands verbatim in one of those sources:
+# - each line "# code: <text>" is a whole line of one of those sources
+#   (without its indent):
 #   every rounded operation the proof models, and the lines that decide
 #   where it applies;
 # - each @name@ in it stands for the value of the constant name that those
@@ -47,11 +48,15 @@ file(STRINGS ${mappa}/${BIZONYITAS}.g kod_sorok REGEX "^# code: ")
 if(NOT kod_sorok)
   list(APPEND hibak_lista "${BIZONYITAS}.g names no line of the code it proves")
 endif()
+# The sources' lines, each without its indent and trailing blanks, between
+# line breaks: a pin must be one of them whole, not a part of one.
+string(REGEX REPLACE "[ \t]*\n[ \t]*" "\n" kod_sorai "\n${kod}\n")
 foreach(sor IN LISTS kod_sorok)
   string(REGEX REPLACE "^# code: " "" sor "${sor}")
-  string(FIND "${kod}" "${sor}" hol)
+  string(STRIP "${sor}" sor)
+  string(FIND "${kod_sorai}" "\n${sor}\n" hol)
   if(hol EQUAL -1)
-    list(APPEND hibak_lista "${BIZONYITAS}.g's sources do not hold \"${sor}\"")
+    list(APPEND hibak_lista "${BIZONYITAS}.g's sources do not hold \"${sor}\" as a whole line")
   endif()
 endforeach()
 

@@ -19,7 +19,9 @@ file(GLOB dokumentumok RELATIVE ${FORRAS} ${FORRAS}/docs/*.md)
 # The sources and scripts name paths in their comments and usage lines too.
 file(GLOB_RECURSE forrasfajlok RELATIVE ${FORRAS} ${FORRAS}/src/* ${FORRAS}/tests/* ${FORRAS}/bench/*
      ${FORRAS}/fuzz/* ${FORRAS}/cmake/* ${FORRAS}/scripts/* ${FORRAS}/web/* ${FORRAS}/.ci/*)
-list(FILTER forrasfajlok EXCLUDE REGEX "node_modules/|/seeds/|/regression/|\\.png$|package-lock\\.json$")
+# (A checker's fixture, *_elutasit.cmake, names made-up paths and tests on
+# purpose: the scratch trees it makes.)
+list(FILTER forrasfajlok EXCLUDE REGEX "node_modules/|/seeds/|/regression/|\\.png$|package-lock\\.json$|_elutasit\\.cmake$")
 foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok} ${forrasfajlok})
   file(READ ${FORRAS}/${dokumentum} szoveg)
   string(REGEX MATCHALL "(^|[ `(\n])(${mappa_minta})/[A-Za-z0-9_.*<>/-]*[A-Za-z0-9_*]" utak "${szoveg}")
@@ -154,8 +156,7 @@ foreach(dokumentum IN ITEMS README.md HACKING.md ${dokumentumok} ${forrasfajlok}
   string(REGEX MATCHALL "[A-Z][A-Za-z0-9]*\\.[A-Z][A-Za-z0-9]+" nevek "${szoveg}")
   foreach(teljes IN LISTS nevek)
     string(REGEX REPLACE "\\..*" "" csomag "${teljes}")
-    # (a checker's fixture, *_elutasit.cmake, names made-up tests on purpose)
-    if(csomag IN_LIST csomagok AND NOT teljes IN_LIST tesztek AND NOT dokumentum MATCHES "_elutasit\\.cmake$")
+    if(csomag IN_LIST csomagok AND NOT teljes IN_LIST tesztek)
       list(APPEND hibak "${dokumentum} names the test ${teljes}, which does not exist")
     endif()
   endforeach()

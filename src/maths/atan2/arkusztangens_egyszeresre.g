@@ -7,7 +7,7 @@
 # this with Gappa and fails unless every goal is proved, or unless the code
 # holds the lines marked "code:" below:
 # source: arkusztangens.cpp
-# code: egyszeresre_dontheto(v, ketszeres_korlat, eredmeny)
+# code: if (!csak_lassan && egyszeresre_dontheto(v, ketszeres_korlat, eredmeny))
 # code: const double also = (alatta + itt) / 2;
 # code: const double felso = (itt + folotte) / 2;
 # code: const double hiba = (relativ + 0x1p-100) * v.hi;
@@ -15,6 +15,13 @@
 # code: const double b = (v.hi - felso) + v.lo;
 # code: const double a_hatar = hiba + 0x1p-50 * std::fabs(v.hi - also);
 # code: const double b_hatar = hiba + 0x1p-50 * std::fabs(v.hi - felso);
+# The decisions on the proven bounds, and what each returns:
+# code: if (a > a_hatar && b < -b_hatar) {
+# code: f = f0;
+# code: if (b > b_hatar) {
+# code: f = static_cast<float>(folotte);
+# code: if (a < -a_hatar) {
+# code: f = static_cast<float>(alatta);
 #
 # Each decision follows: itt is the float nearest hi, and Y is within 2^-52
 # of hi relatively, so Y above felso (below also) is nearer folotte

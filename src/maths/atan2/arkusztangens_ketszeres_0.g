@@ -4,7 +4,7 @@
 # test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code gives the rounding test that bound:
 # source: arkusztangens.cpp
-# code: egyszeresre_dontheto(v, ketszeres_korlat, eredmeny)
+# code: if (!csak_lassan && egyszeresre_dontheto(v, ketszeres_korlat, eredmeny))
 #
 # Variables: t = k/n exactly and t_hi + t_lo its double-double quotient; c
 # the cell; S, N the numerator and denominator of u as double-doubles (two-

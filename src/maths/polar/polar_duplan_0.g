@@ -11,8 +11,8 @@
 # "code:" below:
 # source: polar.cpp
 # source: sincos/polinomok.h
-# code: szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos)
-# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes)
+# code: if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos) &&
+# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes))
 # code: if (std::fabs(r) < 0x1p-30 && n != 0)
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;

@@ -5,8 +5,8 @@
 # proved, or unless the code holds the lines marked "code:" below:
 # source: polar.cpp
 # source: sincos/polinomok.h
-# code: szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos)
-# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes)
+# code: if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos) &&
+# code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes))
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
 # code: sc.cos = c_t - (sr - (c_t * q - sr * p));
 @rnd = float<ieee_64, ne>;

@@ -10,6 +10,9 @@
 # code: const double e = (relativ + 0x1p-100) * std::fabs(v.hi);
 # code: const double also = v.hi + (v.lo - e);
 # code: const double felso = v.hi + (v.lo + e);
+# The decision on the proven bound, and what it returns:
+# code: d = also;
+# code: return also == felso;
 #
 # Hypotheses, and why they hold:
 # - R is korlat_altalanos or korlat_kozel (the bounds pontos_ketszeres*.g

@@ -8,8 +8,8 @@
 # source: polinomok.h
 # source: redukcio.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
-# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
-# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
+# code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
+# code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
 # code: const double sin_lo = (sin1.lo + (sa.lo + ch_lo)) + (sa.hi * q + ca.hi * hp);
 # code: const double cos_lo = (cos1.lo + (ca.lo - sh_lo)) + (ca.hi * q - sa.hi * hp);
 #

@@ -6,8 +6,8 @@
 # rounding tests:
 # source: pontos.cpp
 # source: polinomok.h
-# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
-# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
+# code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
+# code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
 #
 # Here S = 0 and C = 1 leave sin = rhi + (rlo + rhi p) and cos = 1 + q
 # (every product with 0 or 1 and every sum with 0 exact), and the sine may

@@ -8,8 +8,8 @@
 # source: polinomok.h
 # source: redukcio.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
-# code: duplara_dontheto(sc.sin, korlat, eredmeny.sin)
-# code: duplara_dontheto(sc.cos, korlat, eredmeny.cos)
+# code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
+# code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
 @rnd = float<ieee_64, ne>;
 sz3 = -0x1.5555555555555p-3;
 sz5 = 0x1.1111111111111p-7;

@@ -1,0 +1,70 @@
+# The proof check (cmake/gappa.cmake) given a small kernel and proofs with
+# each fault it exists to refuse: it must refuse each, naming why, and take
+# the true proof. The kernel's folder is made here, src/maths/proba of a
+# scratch tree; Gappa is the real one, or for Gappa's own verdicts a stand-in
+# that says what is asked of it.
+# Usage: cmake -DGAPPA=<gappa> -DELLENORZES=<gappa.cmake> -DMUNKA=<scratch folder> -P bizonyitas_elutasit.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${MUNKA})
+set(fa ${MUNKA}/fa)
+set(epites ${MUNKA}/build)
+file(WRITE ${epites}/CMakeCache.txt "")
+file(WRITE ${fa}/src/maths/proba/proba.cpp "constexpr double korlat = 0x1p-10;
+    const double y = x * korlat;  // rounded once
+")
+set(fej "# source: proba.cpp\n# code: const double y = x * korlat;  // rounded once\n@rnd = float<ieee_64, ne>;\nx = rnd(X);\n")
+set(igaz "${fej}{ X in [1, 2] -> x - X in [-@korlat@, @korlat@] }\n")
+
+# Runs the check on the proof with the given text: its status and output.
+function(ellenoriz szoveg gappa kimenet allapot)
+  file(WRITE ${fa}/src/maths/proba/proba_bizonyitas.g "${szoveg}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DGAPPA=${gappa} -DFORRAS=${fa} -DKIMENET=${epites} -DMAPPA=proba
+                          -DBIZONYITAS=proba_bizonyitas -P ${ELLENORZES}
+                  OUTPUT_VARIABLE ki ERROR_VARIABLE ki RESULT_VARIABLE rc)
+  string(REGEX REPLACE "[ \n]+" " " ki "${ki}")
+  set(${kimenet} "${ki}" PARENT_SCOPE)
+  set(${allapot} "${rc}" PARENT_SCOPE)
+endfunction()
+
+# The true proof is taken, and taken again without Gappa.
+ellenoriz("${igaz}" ${GAPPA} ki rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the true proof was refused: ${ki}")
+endif()
+ellenoriz("${igaz}" ${GAPPA} ki rc)
+if(NOT rc EQUAL 0 OR NOT ki MATCHES "proved before")
+  message(FATAL_ERROR "the true proof was not taken as proved before: ${ki}")
+endif()
+
+# A stand-in for Gappa that fails to prove a goal and still exits with 0.
+file(WRITE ${MUNKA}/gappa_0 "#!/bin/sh
+[ \"$1\" = --version ] && { echo 'a stand-in'; exit 0; }
+echo 'Warning: the property x - X cannot be proved on a part of its range' >&2
+exit 0
+")
+file(CHMOD ${MUNKA}/gappa_0 PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# Each fault: the proof's text, the Gappa to run, and what the refusal says.
+string(REPLACE "# code: const double y = x * korlat;  // rounded once" "# code: const double y = x *" reszlet "${igaz}")
+string(REPLACE "[-@korlat@, @korlat@]" "[-0x1p-10, 0x1p-10]" megjegyzesben "${igaz}")
+string(APPEND megjegyzesben "# the goal is @korlat@\n")
+string(REPLACE "[-@korlat@, @korlat@]" "[-@korlat@, @korlat@] /\\ (x - X) / X in [-1b-60, 1b-60]" hamis "${igaz}")
+set(esetek "reszlet" "megjegyzesben" "hamis" "nulla")
+set(reszlet_gappa ${GAPPA})
+set(reszlet_uzenet "do not hold \"const double y = x *\" as a whole line")
+set(megjegyzesben_gappa ${GAPPA})
+set(megjegyzesben_uzenet "does not take korlat from the code")
+# made false after its first success: the stamp must not pass it
+set(hamis_gappa ${GAPPA})
+set(hamis_uzenet "(x - X) / X: the goal [-1b-60, 1b-60], Gappa's best")
+set(nulla "${igaz}")
+set(nulla_gappa ${MUNKA}/gappa_0)
+set(nulla_uzenet "Gappa did not prove proba_bizonyitas.g (status 0)")
+foreach(eset IN LISTS esetek)
+  ellenoriz("${${eset}}" ${${eset}_gappa} ki rc)
+  string(FIND "${ki}" "${${eset}_uzenet}" hol)
+  if(rc EQUAL 0 OR hol EQUAL -1)
+    message(FATAL_ERROR "the proof check did not refuse the proof (${eset}) with \"${${eset}_uzenet}\" (status ${rc}): ${ki}")
+  endif()
+  message("refused (${eset}): ${${eset}_uzenet}")
+endforeach()
