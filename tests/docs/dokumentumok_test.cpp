@@ -191,6 +191,75 @@ TEST(Readme, ExampleSessionsAreWhatATerminalShows)
     }
 }
 
+// The README's table of exit statuses, checked as its sessions are: each
+// row with a status is a situation this test makes with the built program in
+// sh, and the status there must be the table's (141 where a shell reports
+// SIGPIPE). A row that no situation here makes, or a situation whose row is
+// gone, fails.
+struct kilepesi_eset {
+    const char* sor_eleje;  // the row's first cell begins so
+    const char* parancs;    // sh: prints the status, or "differ" where the cases disagree; $K the program
+};
+
+const kilepesi_eset kilepesi_esetek[] = {
+    {"choice 0, or end of input",
+     "printf '0\\n' | \"$K\" >/dev/null; a=$?; \"$K\" </dev/null >/dev/null; [ $a = $? ] && echo $a || echo differ"},
+    {"`--help` or `--version`",
+     "\"$K\" --help >/dev/null; a=$?; \"$K\" --version >/dev/null; [ $a = $? ] && echo $a || echo differ"},
+    {"any other argument", "\"$K\" --no-such-option </dev/null 2>/dev/null; echo $?"},
+    {"any other read error",
+     "\"$K\" <&- >/dev/null 2>&1; a=$?; \"$K\" </ >/dev/null 2>&1; [ $a = $? ] && echo $a || echo differ"},
+    {"any other write error", "\"$K\" </dev/null >/dev/full 2>/dev/null; echo $?"},
+    {"standard output is a pipe with no reader",
+     "d=$(mktemp -d); i=0; while [ $i -lt 3000 ]; do echo '1 1 3 4'; i=$((i + 1)); done >\"$d/be\"; "
+     "(\"$K\" <\"$d/be\"; echo $? >\"$d/allapot\") | head -c 1 >/dev/null; cat \"$d/allapot\"; rm -r \"$d\""},
+};
+
+TEST(Readme, ExitStatusTableIsWhatTheProgramDoes)
+{
+    const std::string readme = beolvas("README.md");
+    const std::size_t fej = readme.find("| what happens | what the program does | status |");
+    ASSERT_NE(fej, std::string::npos) << "README.md has no table of exit statuses";
+    const char* komplex = std::getenv("KOMPLEX_PROGRAM");
+    ASSERT_NE(komplex, nullptr) << "KOMPLEX_PROGRAM is not set";
+    std::istringstream tabla(readme.substr(fej));
+    std::string sor;
+    std::getline(tabla, sor);  // the heading
+    std::getline(tabla, sor);  // its rule
+    std::vector<std::string> lefedett;
+    while (std::getline(tabla, sor) && sor.starts_with("| ")) {
+        const std::string elso = sor.substr(2, sor.find(" |") - 2);
+        const std::string allapot = sor.substr(sor.rfind("| ", sor.size() - 3) + 2, sor.size() - sor.rfind("| ", sor.size() - 3) - 4);
+        if (allapot == "-")
+            continue;  // no status of its own: the e2e tests make those
+        const kilepesi_eset* eset = nullptr;
+        for (const kilepesi_eset& e : kilepesi_esetek) {
+            if (elso.starts_with(e.sor_eleje))
+                eset = &e;
+        }
+        if (eset == nullptr) {
+            ADD_FAILURE() << "README.md's exit status row \"" << elso << "\" is checked by no situation here";
+            continue;
+        }
+        lefedett.emplace_back(eset->sor_eleje);
+        const std::string parancs = "K='" + std::string(komplex) + "'; " + eset->parancs;
+        FILE* cso = popen(parancs.c_str(), "r");
+        ASSERT_NE(cso, nullptr);
+        std::string kapott;
+        char puffer[256];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, cso)) > 0;)
+            kapott.append(puffer, n);
+        pclose(cso);
+        if (kapott.ends_with('\n'))
+            kapott.pop_back();
+        EXPECT_EQ(kapott, allapot.substr(0, allapot.find(' '))) << elso;
+    }
+    for (const kilepesi_eset& e : kilepesi_esetek) {
+        EXPECT_NE(std::find(lefedett.begin(), lefedett.end(), e.sor_eleje), lefedett.end())
+            << "README.md's table has no row \"" << e.sor_eleje << "...\" with a status";
+    }
+}
+
 // The examples of a manual page: in each .nf block of its examples section a
 // line "$ command" and what the command prints, run in sh with the built
 // komplex first on PATH.
