@@ -2,7 +2,7 @@
 // t = min/max of |y|, |x|: for c = i/64, i = 0..64, atan c, pi/2 - atan c,
 // pi - atan c and pi/2 + atan c (the quadrants' values at c) rounded to
 // double, and the polynomial p1 d + ... + p5 d^5 in d = 64 t - i, within
-// 2^-45.6 of atan t - atan c relatively to atan t (cell 0: 2^-49).
+// cella_hiba of atan t - atan c relatively to atan t (cell 0: cella0_hiba).
 // arkusztangens.sollya produces every row and certifies the bounds.
 #ifndef KOMPLEX_ARKUSZCELLAK_H
 #define KOMPLEX_ARKUSZCELLAK_H
@@ -13,7 +13,9 @@
 // than what a proof assumes. The coefficients' magnitudes over every cell;
 // cell 0's polynomial relatively, for t from legkisebb_hanyados
 // (arkusztangens.cpp) on; and each cell's atan t within this of atan c
-// relatively (i >= 1).
+// relatively (i >= 1); and the other cells' polynomials relatively to the
+// least atan t in their cell, atan((i - 1/2)/64), so to every one.
+constexpr double cella_hiba = 0x1.52p-46;
 constexpr double cella_p1_meret = 0x1p-6;
 constexpr double cella_p2_meret = 0x1.4c9p-14;
 constexpr double cella_p3_meret = 0x1.5556p-20;

@@ -160,6 +160,10 @@ constexpr double at9 = 0x1.c71c71c71c71cp-4;
 constexpr double at11 = -0x1.745d1745d1746p-4;
 constexpr double at13 = 0x1.3b13b13b13b14p-4;
 constexpr double at15 = -0x1.1111111111111p-4;
+// |u + u P(u^2) - atan u| stays below this on that range: the claim that
+// arkusztangens.sollya certifies and arkusztangens_ketszeres.g takes, here
+// once for both (the code itself has no use for it).
+[[maybe_unused]] constexpr double dd_polinom_hiba = 0x1p-76;
 
 // The cell i/64 nearest t in [0, 1], rounded on exact values: t 64 is exact,
 // and so is its fraction; adding a half first would round up from just below
@@ -240,9 +244,9 @@ constexpr std::array<dupla_sor, 130> dupla_tabla = dupla_tablabol();
 // atan T); 64 t is exact, m rounds it to the nearest integer i, the cell,
 // and d = 64 t - i is exact, |d| <= 1/2 (arkusztangens_cella.g proves
 // both). Then the cell's value at c = i/64 plus the polynomial in d, which
-// Sollya certifies within 2^-45.6 of atan t - atan c relatively to atan t
-// (2^-49 in cell 0). Gappa proves the whole within 0x1.8p-46 (2^-45.4) of
-// the true atan2 relatively: arkusztangens_dupla_ut.g for atan t in the
+// Sollya certifies within cella_hiba of atan t - atan c relatively to atan t
+// (cella0_hiba in cell 0; arkuszcellak.h). Gappa proves the whole within
+// tures 2^-53 of the true atan2 relatively: arkusztangens_dupla_ut.g for atan t in the
 // cells i >= 1, _pi.g for pi/2 - atan t, pi - atan t and pi/2 + atan t,
 // _0.g for atan t in cell 0, where the value is d p1 + d^3 (p3 + d^2 p5)
 // (p2 = p4 = 0 add exactly nothing). min, max and the table's index take

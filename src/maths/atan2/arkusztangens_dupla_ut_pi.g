@@ -14,9 +14,9 @@
 # Here H is pi/2 - atan c, pi - atan c or pi/2 + atan c, in [pi/4, pi], and
 # so is V = H + F0, with F0 = -(atan T - atan c) where the formula
 # subtracts (the table negates those coefficients; the coefficients' ranges
-# are symmetric). The approximation's error, at most 2^-45.6 of atan((i -
-# 1/2)/64) <= pi/4 for i >= 1 and 2^-49 of atan t <= pi/4 in cell 0, is
-# below 0x1.52p-46 V since V >= pi/4; so is |FT - F0| <= 2^-53 <= (4/pi)
+# are symmetric). The approximation's error, at most cella_hiba of atan((i -
+# 1/2)/64) <= pi/4 for i >= 1 and cella0_hiba of atan t <= pi/4 in cell 0,
+# is below cella_hiba V since V >= pi/4; so is |FT - F0| <= 2^-53 <= (4/pi)
 # 2^-53 V.
 @rnd = float<ieee_64, ne>;
 d2 rnd= d * d;
@@ -33,7 +33,7 @@ V = H + F0;
 { d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [0.785, 3.1416] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [0.785, 3.1416]
-  /\ (MA + MB - FT) / V in [-0x1.52p-46, 0x1.52p-46] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
+  /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
   -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
 (v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;

@@ -103,7 +103,7 @@ NN = N_hi + N_lo;
   /\ t_hi + t_lo - t in [-1b-99, 1b-99] /\ t_lo in [-1b-53, 1b-53]
   /\ U_hi + U_lo - SS / NN in [-1b-106, 1b-106] /\ U_lo in [-1b-60, 1b-60] /\ U_hi in [-0.0079, 0.0079]
   /\ T in [0.0156237, 0.7854] /\ Thi - T in [-1b-53, 1b-53] /\ Thi + Tlo - T in [-1b-106, 1b-106] /\ Tlo in [-1b-54, 1b-54]
-  /\ AU in [-0.00783, 0.00783] /\ Mu + Mu * MP - AU in [-1b-76, 1b-76]
+  /\ AU in [-0.00783, 0.00783] /\ Mu + Mu * MP - AU in [-@dd_polinom_hiba@, @dd_polinom_hiba@]
   /\ P2 in [1.5707963267, 1.5707963268] /\ ph + pl - P2 in [-1b-106, 1b-106]
   /\ P in [3.1415926535, 3.1415926536] /\ pih + pil - P in [-1b-105, 1b-105]
   -> sz_hi - (t_hi - c) in [0, 0] /\ (V - W) / W in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (F - W2) / W2 in [-@ketszeres_korlat@, @ketszeres_korlat@]
