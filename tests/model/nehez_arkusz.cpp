@@ -2,8 +2,8 @@
 // a float midpoint, the hard cases of the model test: for a midpoint m of
 // each quadrant's formula, the continued fraction of the tangent of the
 // matching angle gives the best quotients p/q with p, q below 2^24. Prints
-// "y x log2(distance) quadrant" for each. Built with the model tests (target
-// komplex_nehez_arkusz), run by hand:
+// "y x log2(distance) quadrant" for each. Built on demand (target
+// komplex_nehez_arkusz; the release tier builds it), run by hand:
 //   build/test/tests/model/komplex_nehez_arkusz [tries] [seed]
 #include <mpfr.h>
 #include <cmath>

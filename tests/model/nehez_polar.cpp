@@ -6,8 +6,8 @@
 // the plain value's side: a window that reaches less than the distance on
 // that side would decide the field wrongly. Prints "x h field distance" for
 // each (field 0 the cosine, 1 the sine; distance in units, signed as the
-// correctly rounded value lies from the plain one). Built with the model
-// tests (target komplex_nehez_polar), run by hand:
+// correctly rounded value lies from the plain one). Built on demand
+// (target komplex_nehez_polar; the release tier builds it), run by hand:
 //   build/test/tests/model/komplex_nehez_polar tries seed
 #include "horgok.h"
 #include "szogfuggvenyek.h"

@@ -1,8 +1,8 @@
 // Searches doubles whose sine or cosine lies within 2^-66 of its size from a
 // midpoint between doubles, the hard cases of the model test: random bit
 // patterns and moderate arguments, each checked with MPFR at 300 bits.
-// Prints "x 0|1 (sin|cos) log2(distance)" for each. Built with the model
-// tests (target komplex_nehez_szinusz), run by hand:
+// Prints "x 0|1 (sin|cos) log2(distance)" for each. Built on demand
+// (target komplex_nehez_szinusz; the release tier builds it), run by hand:
 //   build/test/tests/model/komplex_nehez_szinusz tries seed
 #include <mpfr.h>
 #include <cmath>
