@@ -23,6 +23,15 @@ constexpr double cella_p4_meret = 0x1.8e6p-27;
 constexpr double cella_p5_meret = 0x1.9993p-33;
 constexpr double cella0_hiba = 0x1p-49;
 constexpr double cella_szelesseg = 0.5;
+// The ranges the proofs take for what the cells reach: atan c for the cells
+// i >= 1 and atan T over them (from atan(1/128)); the other quadrants'
+// values, pi/2 - atan c, pi - atan c and pi/2 + atan c, and their true
+// values. arkusztangens.sollya certifies each holds all that the rows reach.
+constexpr double cella_h_also = 0.0156;
+constexpr double cella_v_also = 0.0078;
+constexpr double cella_felso = 0.7854;
+constexpr double negyedek_also = 0.785;
+constexpr double negyedek_felso = 3.1416;
 
 struct arkusz_cella {
     double ertek[4];

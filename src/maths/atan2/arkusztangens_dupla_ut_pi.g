@@ -32,7 +32,7 @@ Mv = (h + MA) + MB;
 V = H + F0;
 { d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
-  /\ H in [0.785, 3.1416] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [0.785, 3.1416]
+  /\ H in [@negyedek_also@, @negyedek_felso@] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [@negyedek_also@, @negyedek_felso@]
   /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
   -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
 (v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
