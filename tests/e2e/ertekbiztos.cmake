@@ -3,6 +3,7 @@
 # the value-safe ones: each set of flags compiles a file that includes it.
 # Usage: cmake -DCXX=<compiler> -DFEJLEC=<folder of pontos.h> -DMUNKA=<scratch folder> -P ertekbiztos.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
 file(MAKE_DIRECTORY ${MUNKA})
 file(WRITE ${MUNKA}/proba.cpp "#include \"pontos.h\"\nint main() { return 0; }\n")
 set(hibak "")
@@ -34,7 +35,4 @@ foreach(eset IN LISTS esetek)
     message("${kapcsolok}: ${rc} ${uzenet}")
   endif()
 endforeach()
-if(hibak)
-  list(JOIN hibak "\n" hibak)
-  message(FATAL_ERROR "${hibak}")
-endif()
+komplex_hibakkal_leall(hibak)

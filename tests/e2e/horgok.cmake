@@ -4,6 +4,7 @@
 # program, whose link drops every section nothing calls.
 # Usage: cmake -DNM=<nm> -DHORGOK=<horgok.h> -DPROGRAM=<komplex> -DBITEK=<komplex_bitek> -P horgok.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ellenorzes.cmake)
 file(STRINGS ${HORGOK} deklaraciok REGEX "^[a-z].*[ *&]([a-z0-9_]+)\\(.*\\);$")
 set(nevek "")
 foreach(d IN LISTS deklaraciok)
@@ -32,9 +33,6 @@ foreach(nev IN LISTS nevek)
     list(APPEND hibak "the program holds the hook ${nev}")
   endif()
 endforeach()
-if(hibak)
-  list(JOIN hibak "\n" hibak)
-  message(FATAL_ERROR "${hibak}")
-endif()
+komplex_hibakkal_leall(hibak)
 list(LENGTH nevek n)
 message("none of the ${n} hooks is in the program")

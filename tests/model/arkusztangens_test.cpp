@@ -169,13 +169,7 @@ TEST(Arkusztangens, DoubleDoublePathWithinItsBound)
     const std::uint64_t lepes = ritkitas();
     mpfr_t ertek, kapott;
     mpfr_inits2(250, ertek, kapott, static_cast<mpfr_ptr>(nullptr));
-    const auto relativ = [&](double hi, double lo) {
-        mpfr_set_d(kapott, hi, MPFR_RNDN);
-        mpfr_add_d(kapott, kapott, lo, MPFR_RNDN);
-        mpfr_sub(kapott, kapott, ertek, MPFR_RNDN);
-        mpfr_div(kapott, kapott, ertek, MPFR_RNDN);
-        return std::fabs(mpfr_get_d(kapott, MPFR_RNDN));
-    };
+    const auto relativ = [&](double hi, double lo) { return relativ_hiba(ertek, hi, lo, kapott); };
     double arkusz_hiba = 0;
     long arkusz_n = 0;
     mpfr_t y_m, x_m;

@@ -12,6 +12,7 @@
 // exactly, for every exponent and edge: no double is skipped. The same search
 // around beta = 0 finds the doubles nearest to multiples of pi/2.
 #include "horgok.h"
+#include "modell.h"
 #include "szogfuggvenyek.h"
 
 #include <gmp.h>
@@ -162,22 +163,6 @@ void pontok(kereses& k, const mpz_t beta, int e)
 }
 
 // |hi + lo - v| / |v|, in seged.
-double relativ_hiba(const mpfr_t v, double hi, double lo, mpfr_t seged)
-{
-    mpfr_set_d(seged, hi, MPFR_RNDN);
-    mpfr_add_d(seged, seged, lo, MPFR_RNDN);
-    mpfr_sub(seged, seged, v, MPFR_RNDN);
-    mpfr_div(seged, seged, v, MPFR_RNDN);
-    return std::fabs(mpfr_get_d(seged, MPFR_RNDN));
-}
-
-std::uint64_t bitjei(double d)
-{
-    std::uint64_t b = 0;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
-
 // 2/pi to 1400 bits, enough for alpha at every exponent.
 struct ketper_pi_ertek {
     mpfr_t v;

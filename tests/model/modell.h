@@ -198,6 +198,17 @@ inline constexpr nehez_eset nehez_esetek[] = {
     {0x3d02f964, 0x3ff58928, 0x3c888b1b, false},  // issue example
 };
 
+// How far the double-double hi + lo lies from v, relatively (seged: a
+// scratch variable of enough precision).
+inline double relativ_hiba(mpfr_srcptr v, double hi, double lo, mpfr_ptr seged)
+{
+    mpfr_set_d(seged, hi, MPFR_RNDN);
+    mpfr_add_d(seged, seged, lo, MPFR_RNDN);
+    mpfr_sub(seged, seged, v, MPFR_RNDN);
+    mpfr_div(seged, seged, v, MPFR_RNDN);
+    return std::fabs(mpfr_get_d(seged, MPFR_RNDN));
+}
+
 // The model's fields of a case.
 mezok modell(const eset& e);
 // The cases of every kind, drawn once (KOMPLEX_MODELL_ESETEK per kind).

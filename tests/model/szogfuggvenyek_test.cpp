@@ -195,13 +195,7 @@ TEST(Szogfuggvenyek, DoubleDoublePathWithinItsBounds)
     const std::uint64_t lepes = ritkitas();
     mpfr_t arg, ertek, kapott;
     mpfr_inits2(250, arg, ertek, kapott, static_cast<mpfr_ptr>(nullptr));
-    const auto relativ = [&](double hi, double lo) {
-        mpfr_set_d(kapott, hi, MPFR_RNDN);
-        mpfr_add_d(kapott, kapott, lo, MPFR_RNDN);
-        mpfr_sub(kapott, kapott, ertek, MPFR_RNDN);
-        mpfr_div(kapott, kapott, ertek, MPFR_RNDN);
-        return std::fabs(mpfr_get_d(kapott, MPFR_RNDN));
-    };
+    const auto relativ = [&](double hi, double lo) { return relativ_hiba(ertek, hi, lo, kapott); };
     double szinusz_hiba = 0;
     double koszinusz_hiba = 0;
     double korlathoz = 0;  // the largest error as a part of its bound
