@@ -87,7 +87,9 @@ foreach(i RANGE ${utolso})
       break()
     endif()
   endforeach()
-  if(NOT talalt)
+  # An executable not built yet stands for its cases (<target>_NOT_BUILT),
+  # in their tier: a tier that does not build it (the quick one) lists it.
+  if(NOT talalt AND NOT nev MATCHES "_NOT_BUILT$")
     list(APPEND hibak "test ${nev} belongs to no group of HACKING.md's table")
   endif()
   # its labels
