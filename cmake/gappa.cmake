@@ -74,6 +74,18 @@ foreach(sor IN LISTS kod_sorok)
   endforeach()
 endforeach()
 
+# A constant of the sources is never restated in a proof as a number of its
+# own ("p1 = 0x1.921fb54p-7;"): the proof takes it ("p1 = @p1@;").
+string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]* *;" definiciok "${allitasok}")
+string(REPLACE ";" "" definiciok "${definiciok}")  # each ends with one: one item each
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]* = " definiciok "${definiciok}")
+foreach(definicio IN LISTS definiciok)
+  string(REGEX REPLACE " = $" "" nev "${definicio}")
+  if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9]")
+    list(APPEND hibak_lista "${BIZONYITAS}.g restates the code's ${nev} as a number, which it must take: ${nev} = @${nev}@")
+  endif()
+endforeach()
+
 komplex_kodbol(bizonyitas "${kod}" hibak_lista)
 komplex_hibakkal_leall(hibak_lista)
 

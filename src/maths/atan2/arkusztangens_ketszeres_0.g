@@ -31,13 +31,13 @@
 # quotients without them are the tiny angles, settled apart), where
 # |v - atan t| < 2^-110 is below 2^-110 of the result.
 @rnd = float<ieee_64, ne>;
-at3 = -0x1.5555555555555p-2;
-at5 = 0x1.999999999999ap-3;
-at7 = -0x1.2492492492492p-3;
-at9 = 0x1.c71c71c71c71cp-4;
-at11 = -0x1.745d1745d1746p-4;
-at13 = 0x1.3b13b13b13b14p-4;
-at15 = -0x1.1111111111111p-4;
+at3 = @at3@;
+at5 = @at5@;
+at7 = @at7@;
+at9 = @at9@;
+at11 = @at11@;
+at13 = @at13@;
+at15 = @at15@;
 U_hi = rnd(U_hi_);
 U_lo = rnd(U_lo_);
 s2 rnd= U_hi * U_hi;

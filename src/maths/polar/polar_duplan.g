@@ -40,13 +40,13 @@
 # (Polar.PlainDoubleBoundGivesTheWindow checks the binade's ends
 # with MPFR). Here as in _negyed.g and _0.g:
 @rnd = float<ieee_64, ne>;
-sz3 = -0x1.5555555555555p-3;
-sz5 = 0x1.1111111111111p-7;
-sz7 = -0x1.a01a01a01a01ap-13;
-kz2 = -0x1p-1;
-kz4 = 0x1.5555555555555p-5;
-kz6 = -0x1.6c16c16c16c17p-10;
-kz8 = 0x1.a01a01a01a01ap-16;
+sz3 = @sz3@;
+sz5 = @sz5@;
+sz7 = @sz7@;
+kz2 = @kz2@;
+kz4 = @kz4@;
+kz6 = @kz6@;
+kz8 = @kz8@;
 
 j = int<ne>(j_);
 a = j * P128;

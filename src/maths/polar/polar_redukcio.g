@@ -8,6 +8,7 @@
 # marked "code:" below:
 # source: polar.cpp
 # source: sincos/polinomok.h
+# source: sincos/szinusztabla.h
 # code: if (!(std::fabs(x) < polar_hatar))  // also infinities and NaN
 # code: const double n = (x * szaz28_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double r = ((x - n * q1) - n * q2) - n * q3;
@@ -22,10 +23,10 @@
 # - cp = 128/pi rounded to double, so cp pi/128 - 1 is within 2^-53;
 #   q1 + q2 + q3 within 2^-120 of pi/128 (pontos.sollya certifies both).
 @rnd = float<ieee_64, ne>;
-q1 = 0x1.921fb54p-6;
-q2 = 0x1.10b461p-36;
-q3 = 0x1.a62633145c06ep-64;
-cp = 0x1.45f306dc9c883p5;
+q1 = @q1@;
+q2 = @q2@;
+q3 = @q3@;
+cp = @szaz28_per_pi@;
 x = rnd(x_);
 xc rnd= x * cp;
 n = int<ne>(xc);
@@ -38,7 +39,7 @@ r rnd= t - nq3;
 R = x - n * PI128;
 
 { x in [0.0122, @polar_hatar@] /\ n in [1, 1b40] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
-  /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-1b-120, 1b-120]
+  /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-@q_reszek_hiba@, @q_reszek_hiba@]
   -> n in [1, 42722830] /\ R in [-@tartomany_128@, @tartomany_128@] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
   /\ r - R in [-1.75e-18, 1.75e-18]
   /\ (|R| in [1b-31, @tartomany_128@] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }

@@ -8,6 +8,7 @@
 # source: redukcio.h
 # source: pontos.cpp
 # source: polinomok.h
+# source: szinusztabla.h
 # code: bool pontosan = !(std::fabs(x) < kozvetlen_hatar);
 # code: const double nd = (x.hi * ketszaz56_per_pi + egeszre_kerekito) - egeszre_kerekito;
 # code: const double h = x.hi - nd * p1;
@@ -29,10 +30,10 @@
 # - cp = 256/pi rounded to double, so cp pi/256 - 1 is within 2^-53;
 #   P1 + P2 + P3 within 2^-121 of pi/256 (pontos.sollya certifies both).
 @rnd = float<ieee_64, ne>;
-p1 = 0x1.921fb54p-7;
-p2 = 0x1.10b461p-37;
-p3 = 0x1.a62633145c06ep-65;
-cp = 0x1.45f306dc9c883p6;
+p1 = @p1@;
+p2 = @p2@;
+p3 = @p3@;
+cp = @ketszaz56_per_pi@;
 x = rnd(x_);
 xl = rnd(xl_);
 xc rnd= x * cp;
@@ -49,7 +50,7 @@ r = s + l;
 R = x + xl - n * PI256;
 
 { x in [0.0061, @kozvetlen_hatar@] /\ xl in [-1b-54, 1b-54] /\ n in [1, 1b40] /\ cp * PI256 - 1 in [-1b-53, 1b-53]
-  /\ PI256 in [0.0122718463030851, 0.0122718463030852] /\ PI256 - (p1 + p2 + p3) in [-1b-121, 1b-121]
+  /\ PI256 in [0.0122718463030851, 0.0122718463030852] /\ PI256 - (p1 + p2 + p3) in [-@p_reszek_hiba@, @p_reszek_hiba@]
   -> n in [1, 42722830] /\ R in [-@tartomany_256@, @tartomany_256@] /\ np1 - n * p1 in [0, 0] /\ np2 - n * p2 in [0, 0]
   /\ h - (x - np1) in [0, 0] /\ r - R in [-@redukcio_256_hiba@, @redukcio_256_hiba@] }
 

@@ -148,15 +148,18 @@ inline constexpr ketszeres::dd tabla[129] = {
 };
 
 // pi/256 and pi/128 in three parts: the first two of 27 bits (n < 2^26
-// times them is exact), the third the rest rounded; within 2^-121 of pi/256,
-// resp. 2^-120 of pi/128 (pontos.sollya). The parts of pi/256 are those of
-// pi/128 halved.
+// times them is exact), the third the rest rounded; within p_reszek_hiba of
+// pi/256, resp. q_reszek_hiba of pi/128, the claims that pontos.sollya
+// certifies and redukcio_256.g and polar_redukcio.g take. The parts of
+// pi/256 are those of pi/128 halved.
 constexpr double p1 = 0x1.921fb54p-7;
 constexpr double p2 = 0x1.10b461p-37;
 constexpr double p3 = 0x1.a62633145c06ep-65;
 constexpr double q1 = 0x1.921fb54p-6;
 constexpr double q2 = 0x1.10b461p-36;
 constexpr double q3 = 0x1.a62633145c06ep-64;
+constexpr double p_reszek_hiba = 0x1p-121;
+constexpr double q_reszek_hiba = 0x1p-120;
 constexpr double ketszaz56_per_pi = 0x1.45f306dc9c883p+6;  // 256/pi rounded
 constexpr double szaz28_per_pi = 0x1.45f306dc9c883p+5;     // 128/pi rounded
 
