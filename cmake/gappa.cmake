@@ -74,6 +74,26 @@ foreach(sor IN LISTS kod_sorok)
   endforeach()
 endforeach()
 
+# Nor do the proof's comments restate a constant's value, which would stay
+# behind when the constant moves: they name it. (Values of three characters
+# or fewer are too common to tell, but for integers of three digits.)
+string(REGEX MATCHALL "(^|\n)#[^\n]*" megjegyzesek "${bizonyitas}")
+string(REGEX REPLACE "(^|\n)# (source|code|splits):[^\n]*" "" megjegyzesek "${megjegyzesek}")
+string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]*" allandok "${kod}")
+foreach(allando IN LISTS allandok)
+  string(REGEX REPLACE "^constexpr [^=;(]* ([A-Za-z_][A-Za-z0-9_]*) = -?([0-9][0-9a-fA-FxXp.+-]*)$" "\\1;\\2" par "${allando}")
+  list(GET par 0 nev)
+  list(GET par 1 ertek)
+  string(LENGTH "${ertek}" hossz)
+  if(hossz LESS 4 AND NOT ertek MATCHES "^[0-9][0-9][0-9]$")
+    continue()
+  endif()
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" minta "${ertek}")
+  if(megjegyzesek MATCHES "(^|[^0-9a-fA-Fx.^/])${minta}([^0-9a-fA-F]|$)")
+    list(APPEND hibak_lista "${BIZONYITAS}.g's comments restate ${nev}'s value ${ertek}: name ${nev} instead")
+  endif()
+endforeach()
+
 # A constant of the sources is never restated in a proof as a number of its
 # own ("p1 = 0x1.921fb54p-7;"): the proof takes it ("p1 = @p1@;").
 string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]* *;" definiciok "${allitasok}")

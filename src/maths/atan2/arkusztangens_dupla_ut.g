@@ -1,7 +1,7 @@
 # The plain double path of the arctangent (dupla_ertek in arkusztangens.cpp)
 # where its value is atan t and the cell is i >= 1: v is within 0x1.8p-46
 # (2^-45.4) of the true atan2 relatively, both to V and to v: tures 2^-53,
-# with tures = 192 taken from the code (@tures@ below). The rounding test
+# with tures taken from the code (@tures@ below). The rounding test
 # (eldontott) takes |v - V| <= tures 2^-53 |v| as less than tures units of
 # v's last place, since a normal double is less than 2^53 of its units. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,

@@ -1,5 +1,5 @@
 # The polar fields' plain sine and cosine (szogfuggvenyek_duplan_uton in
-# polar.cpp): s and c are within 6.0e-16 (2^-50.57) of sin x and cos x,
+# polar.cpp): s and c are within polar_duplan_hiba of sin x and cos x,
 # relatively. The test maths.gappa_* runs this with Gappa and fails unless
 # every goal is proved, or unless the code holds the lines marked "code:"
 # below:
@@ -16,7 +16,7 @@
 # true sin x and cos x, SR, CR the true sin R and cos R.
 #
 # Hypotheses, and why they hold:
-# - |R| <= 0.012272, |r - R| <= 1.75e-18 (polar_redukcio.g);
+# - |R| <= tartomany_128, |r - R| <= 1.75e-18 (polar_redukcio.g);
 # - the quarter turns: with n = 64 m + j, S and C are sin, cos (j pi/128)
 #   swapped and negated by m; since rounding is symmetric, s and c are then
 #   exactly the c and s (or their negatives) of j, so j = 0..64 suffices.

@@ -2,7 +2,7 @@
 # polar.cpp), as polar_duplan.g, where j = 0 (S = 0, C = 1) and j = 64
 # (S = 1, C = 0): there the steps with S and C are exact (a product by 0 or
 # 1, a sum with 0), s = r + r p and c = 1 + q where j = 0, and s = 1 + q,
-# c = -(r + r p) where j = 64. Within 6.0e-16 again, here from r's relative
+# c = -(r + r p) where j = 64. Within polar_duplan_hiba again, here from r's relative
 # error: 2.3e-16 where |R| >= 2^-31 (polar_redukcio.g; the code takes r only
 # where |r| >= 2^-30, or n = 0, where r = x exactly and |x| >= 2^-27); R >= 0
 # by symmetry. SR's own bound: |R + R MP - sin R| < 2^-70 sin R

@@ -1,6 +1,6 @@
 # The polar fields' plain sine and cosine (szogfuggvenyek_duplan_uton in
 # polar.cpp), as polar_duplan.g, for j = 32..63: S = cos b and C = sin b,
-# b = (64 - j) pi/128, here b = j P128 with j = 1..32. Within 6.0e-16 again.
+# b = (64 - j) pi/128, here b = j P128 with j = 1..32. Within polar_duplan_hiba again.
 # The test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code holds the lines marked "code:" below:
 # source: polar.cpp

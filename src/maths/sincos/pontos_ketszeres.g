@@ -1,6 +1,6 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp):
-# their values are within 3.9e-20 (2^-64.47) of sin x and cos x,
-# relatively, and within 2.3e-20 except in the cells next to a multiple of
+# their values are within korlat_kozel of sin x and cos x,
+# relatively, and within korlat_altalanos except in the cells next to a multiple of
 # pi/2: the bounds their rounding tests are given. The test maths.gappa_*
 # runs this with Gappa and fails unless every goal is proved, or unless the
 # code holds the lines marked "code:":
@@ -20,9 +20,9 @@
 # and cos R.
 #
 # Hypotheses, and why they hold:
-# - |R| <= 0.006136, and rhi + rlo within redukcio_hiba (4.3e-28) of R:
-#   the direct reduction leaves 4.2e-28 (redukcio_256.g), the exact one
-#   followed by the same steps 4.3e-28 (redukcio_osszetett.g); |rlo| <=
+# - |R| <= tartomany_256, and rhi + rlo within redukcio_hiba of R:
+#   the direct reduction leaves redukcio_256_hiba (redukcio_256.g), the exact one
+#   followed by the same steps redukcio_hiba (redukcio_osszetett.g); |rlo| <=
 #   2^-61, half a unit of rhi;
 # - the two-sums and exact products (ket_osszeg, ket_szorzat) are exact, and
 #   are written out here as such (s1lo = Shi + ch_hi - s1);
@@ -43,7 +43,7 @@
 #
 # The larger bound is needed at j = 1, where the sine S + C R cancels to
 # half of S, and by symmetry at j = 127 for the cosine
-# (pontos_ketszeres_negyed.g); from j = 2 on, 2.3e-20 holds.
+# (pontos_ketszeres_negyed.g); from j = 2 on, korlat_altalanos holds.
 @rnd = float<ieee_64, ne>;
 sz3 = @sz3@;
 sz5 = @sz5@;

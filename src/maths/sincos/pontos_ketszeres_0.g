@@ -1,6 +1,6 @@
 # The double-double sine and cosine (szinusz_koszinusz_dd in pontos.cpp),
 # where n is a multiple of 128 (j = 0 and 128 of n = 128 m + j): within
-# 2.3e-20 relatively, the smaller of pontos_ketszeres.g's bounds (which see),
+# korlat_altalanos relatively, the smaller of pontos_ketszeres.g's bounds (which see),
 # the results being exactly those of j = 0 swapped and negated by m, which
 # pontos_ketszeres.g pins as the cells that take korlat_altalanos. The
 # rounding tests:
@@ -13,9 +13,9 @@
 # (every product with 0 or 1 and every sum with 0 exact), and the sine may
 # be tiny, so r's error must be small relatively. Hypotheses, and why they
 # hold:
-# - R from 2^-61 to 0.006136 (r >= 0 by symmetry): where n = 0, r = x
+# - R from 2^-61 to tartomany_256 (r >= 0 by symmetry): where n = 0, r = x
 #   itself, at least 2^-27; the direct reduction is taken where n is another
-#   multiple of 128 only for |r| >= 2^-18, where its error, 4.2e-28
+#   multiple of 128 only for |r| >= 2^-18, where its error, redukcio_256_hiba
 #   (redukcio_256.g), is below 2^-72 of R; elsewhere the exact reduction
 #   leaves 2^-104 of R (redukcio_pontos.g) and, as m = 0 in the step after
 #   it, the same R; no double comes nearer than 2^-61.54 pi/2 to a multiple

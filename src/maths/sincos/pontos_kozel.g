@@ -15,7 +15,7 @@
 #
 # r = rhi + rlo is a double-double (|rlo| at most half a unit of rhi), R the
 # true remainder; r >= 0 by symmetry (the reduction is odd), and |r| <=
-# 0.006136 (redukcio_256.g).
+# tartomany_256 (redukcio_256.g).
 { rhi in [@kozel_hatar@, @tartomany_256@] /\ rlo / rhi in [-1b-53, 1b-53]
   /\ rhi + rlo - R in [-@redukcio_256_hiba@, @redukcio_256_hiba@]
   -> (rhi + rlo - R) / R in [-1b-70, 1b-70] }

@@ -2,7 +2,7 @@
 # pi/256 + r for x = x.hi + x.lo, pi/512 < x.hi < 2^19, |x.lo| <= 2^-54:
 # n, the integer nearest the double x.hi 256/pi, leaves |R| <= pi/512 (and a
 # trifle), the products n P1, n P2 and x.hi - n P1 are exact, and r.hi +
-# r.lo is within 4.2e-28 (2^-90.94) of R = x - n pi/256. The test
+# r.lo is within redukcio_256_hiba of R = x - n pi/256. The test
 # maths.gappa_* runs this with Gappa and fails unless every goal is proved,
 # or unless the code holds the lines marked "code:" below:
 # source: redukcio.h

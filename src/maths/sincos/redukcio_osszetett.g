@@ -20,7 +20,7 @@
 # - |D| <= redukcio_256_hiba (redukcio_256.g's goal; where the step's n is
 #   0, D = 0).
 # Where abs <= pi/4 no quarter turn is taken and r0 = abs exactly, so only
-# the step's 4.2e-28 remains.
+# the step's redukcio_256_hiba remains.
 X = V / (1 + E0);
 { V in [-0.7854, 0.7854] /\ E0 in [-@pontos_redukcio_hiba@, @pontos_redukcio_hiba@]
   /\ D in [-@redukcio_256_hiba@, @redukcio_256_hiba@]
