@@ -51,8 +51,7 @@ TEST(Arkusztangens, HardCasesRoundCorrectly)
 // be right wherever the fast path would have decided too.
 TEST(Arkusztangens, SlowPathAloneMatchesTheModel)
 {
-    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long n = (beallitas ? std::atol(beallitas) : 100000) / 4;
+    const long n = esetek_szama() / 4;
     std::mt19937_64 v(19);
     pontossag egyes(24, -148, 128);
     long elteres = 0;

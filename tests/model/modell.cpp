@@ -23,8 +23,7 @@ bool hatar_kozeli(double d)
 
 std::vector<eset> esetek()
 {
-    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long n = beallitas ? std::atol(beallitas) : 100000;
+    const long n = esetek_szama();
     std::mt19937_64 v(20261215);
     std::uniform_real_distribution<float> kozepes(-1000.0f, 1000.0f);
     std::uniform_real_distribution<float> szog(-1080.0f, 1080.0f);

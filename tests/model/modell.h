@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,13 +98,19 @@ inline bool egyezik(const mezok& a, const mezok& b)
     return egyezik(a.re, b.re) && egyezik(a.im, b.im) && egyezik(a.r, b.r) && egyezik(a.fi, b.fi);
 }
 
+// How many cases of each kind: KOMPLEX_MODELL_ESETEK, 100000 by default.
+inline long esetek_szama()
+{
+    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
+    return beallitas ? std::atol(beallitas) : 100000;
+}
+
 // Every how many points of a lattice a test takes: 1 by default, more where
 // KOMPLEX_MODELL_ESETEK lowers the number of cases (as the sanitizer build
 // does, which looks at memory, not at bits).
 inline std::uint64_t ritkitas()
 {
-    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long esetek = beallitas ? std::atol(beallitas) : 100000;
+    const long esetek = esetek_szama();
     return esetek >= 100000 || esetek <= 0 ? 1U : static_cast<std::uint64_t>(100000 / esetek);
 }
 

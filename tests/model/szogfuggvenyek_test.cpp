@@ -22,8 +22,7 @@ namespace {
 // bit, for arguments of every size, as far as the largest double.
 TEST(Szogfuggvenyek, AreCorrectlyRounded)
 {
-    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long n = 20 * (beallitas ? std::atol(beallitas) : 100000);
+    const long n = 20 * esetek_szama();
     std::mt19937_64 v(4);
     pontossag dupla(53, -1073, 1024);
     long elteres = 0;
@@ -53,8 +52,7 @@ TEST(Szogfuggvenyek, AreCorrectlyRounded)
 // decided too.
 TEST(Szogfuggvenyek, SlowPathAloneMatchesTheModel)
 {
-    const char* beallitas = std::getenv("KOMPLEX_MODELL_ESETEK");
-    const long n = (beallitas ? std::atol(beallitas) : 100000) / 5;
+    const long n = esetek_szama() / 5;
     std::mt19937_64 v(23);
     pontossag dupla(53, -1073, 1024);
     long elteres = 0;

@@ -246,11 +246,12 @@ constexpr std::array<dupla_sor, 130> dupla_tabla = dupla_tablabol();
 // both). Then the cell's value at c = i/64 plus the polynomial in d, which
 // Sollya certifies within cella_hiba of atan t - atan c relatively to atan t
 // (cella0_hiba in cell 0; arkuszcellak.h). Gappa proves the whole within
-// tures 2^-53 of the true atan2 relatively: arkusztangens_dupla_ut.g for atan t in the
-// cells i >= 1, _pi.g for pi/2 - atan t, pi - atan t and pi/2 + atan t,
-// _0.g for atan t in cell 0, where the value is d p1 + d^3 (p3 + d^2 p5)
-// (p2 = p4 = 0 add exactly nothing). min, max and the table's index take
-// no branch: the quadrant is as unpredictable as the operands.
+// tures 2^-53 of the true atan2 relatively: arkusztangens_dupla_ut.g for
+// atan t in the cells i >= 1, _pi.g for pi/2 - atan t, pi - atan t and
+// pi/2 + atan t, _0.g for atan t in cell 0, where the value is
+// d p1 + d^3 (p3 + d^2 p5) (p2 = p4 = 0 add exactly nothing). min, max
+// and the table's index take no branch: the quadrant is as unpredictable
+// as the operands.
 double dupla_ertek(float y, float x)
 {
     const float ay = std::fabs(y);
