@@ -86,9 +86,9 @@ const bongeszo = await puppeteer.launch({
 });
 const keresek = [];
 
-async function uj_lap(szelesseg = 1280, magassag = 800) {
+async function uj_lap(szelesseg = 1280, magassag = 800, arany = 1) {
   const page = await bongeszo.newPage();
-  await page.setViewport({ width: szelesseg, height: magassag });
+  await page.setViewport({ width: szelesseg, height: magassag, deviceScaleFactor: arany });
   page.on("request", (r) => {
     const u = r.url();
     if (u.split("#")[0] !== url && !u.startsWith("data:") && !u.startsWith("blob:")) keresek.push(u);
@@ -210,9 +210,12 @@ for (const e of esetek) {
 // an SVG file.
 const abraEsetek = [
   { nev: "conversion-polar", atvaltas: ["1", "3", "4"] },
-  { nev: "conversion-algebraic", atvaltas: ["2", "2", "90"] },
+  // The part that pi = 3.14159265 leaves where the exact pi gives 0 is said.
+  { nev: "conversion-algebraic", atvaltas: ["2", "2", "90"],
+    megjegyzes: "The real part of the number, ~3.6e-9, would be 0 with the exact pi: the conversion takes pi as 3.14159265." },
   { nev: "conversion-with-hint", sorok: ["1", "1", "3,5", "3", "4"] },
-  { nev: "addition", jel: "+", a: ["1", "1", "2"], b: ["2", "2", "90"] },
+  { nev: "addition", jel: "+", a: ["1", "1", "2"], b: ["2", "2", "90"],
+    megjegyzes: "The real part of b, ~3.6e-9, would be 0 with the exact pi: the conversion takes pi as 3.14159265." },
   { nev: "subtraction", jel: "-", a: ["1", "-1", "2"], b: ["1", "3", "4"] },
   { nev: "multiplication", jel: "*", a: ["1", "1", "2"], b: ["1", "3", "4"] },
   { nev: "division", jel: "/", a: ["2", "4", "170"], b: ["2", "2", "-30"] },
@@ -235,6 +238,16 @@ const abraEsetek = [
   { nev: "an-overflowed-square", jel: "*", a: ["1", "1e30", "1e30"], b: ["1", "1e30", "1e30"],
     megjegyzes: "a has a length too large for a float (inf): it is drawn from its parts. " +
       "b has a length too large for a float (inf): it is drawn from its parts. a * b is infinite: it has no arrow." },
+  // A huge number's label in the plane takes the short forms; a length that
+  // underflowed keeps its arc on the arrow's ray; a negative length gets a
+  // dashed ray at the angle entered, where its arc ends.
+  { nev: "a-huge-number", atvaltas: ["1", "1e30", "1e30"], sikCimke: ["~1e30 + ~1e30i", "inf < 45.00 deg"],
+    megjegyzes: "The number has a length too large for a float (inf): it is drawn from its parts." },
+  { nev: "an-underflowed-length", atvaltas: ["1", "1e-30", "-1e-30"], ellentett: false,
+    ertekek: { z: ["1e-30", "-1e-30"] },
+    megjegyzes: "The number has a length too small for a float (0.00): it is drawn from its parts." },
+  { nev: "a-negative-length", atvaltas: ["2", "-2", "30"], ellentett: true, sikCimke: ["-1.73 + -1.00i", "-2.00 < 30.00 deg"],
+    megjegyzes: "The number has a negative length: it points opposite its angle, the dashed ray." },
   { nev: "a-tiny-divisor", jel: "/", a: ["1", "1", "0"], b: ["1", "1e-20", "0"], pont: ["a", "b"],
     rovidek: { b: ["~1e-20 + 0.00i", "~1e-20 < 0.00 deg"], c: ["~1e20 + 0.00i", "~1e20 < 0.00 deg"], a: [] } },
 ];
@@ -262,9 +275,27 @@ const rajz = (page) => page.evaluate(() => {
   const osztasok = [...sik.querySelectorAll("g.osztas")].map((g) => {
     const l = g.querySelector("line");
     const t = g.querySelector("text");
-    return { tengely: g.dataset.tengely, felirat: t.textContent,
-      hol: kepernyon(l, (a(l, "x1") + a(l, "x2")) / 2, (a(l, "y1") + a(l, "y2")) / 2), doboz: t.getBoundingClientRect().toJSON() };
+    return { tengely: g.dataset.tengely, felirat: t ? t.textContent : null, ertek: Number(g.dataset.ertek),
+      hol: kepernyon(l, (a(l, "x1") + a(l, "x2")) / 2, (a(l, "y1") + a(l, "y2")) / 2), doboz: t && t.getBoundingClientRect().toJSON() };
   });
+  // The lines that no label may cross, on the screen: the axes, the
+  // arrows, the dashed ray of a negative length, and each arc as chords of
+  // at most 2 px.
+  const vonalak = [...sik.querySelectorAll("line.nyil, line.ellentett, svg > line.tengely")].map((l) => ({
+    mi: l.classList.contains("tengely") ? "an axis" : l.classList.contains("nyil") ? `${l.dataset.nev}'s arrow` : "the dashed ray",
+    p: [...kepernyon(l, a(l, "x1"), a(l, "y1")), ...kepernyon(l, a(l, "x2"), a(l, "y2"))] }));
+  for (const ut of sik.querySelectorAll("path.iv")) {
+    const n = Math.max(2, Math.ceil(ut.getTotalLength() / 2));
+    let elozo = null;
+    for (let i = 0; i <= n; i++) {
+      const q = ut.getPointAtLength((ut.getTotalLength() * i) / n);
+      const most = kepernyon(ut, q.x, q.y);
+      if (elozo) vonalak.push({ mi: "the arc", p: [...elozo, ...most] });
+      elozo = most;
+    }
+  }
+  const cimkek = [...sik.querySelectorAll("text.cimke, text.osztasfelirat")].map((t) => ({ t: t.textContent,
+    mi: t.classList.contains("cimke") ? "label" : "tick label", d: t.getBoundingClientRect().toJSON() }));
   const szamok = Object.fromEntries([...sik.querySelectorAll("[data-nev]")].map((el) => [el.dataset.nev, {
     alak: el.tagName, hol: el.tagName === "circle" ? kepernyon(el, a(el, "cx"), a(el, "cy")) : kepernyon(el, a(el, "x2"), a(el, "y2")) }]));
   const lis = [...document.querySelectorAll("#jelmagyarazat li")];
@@ -281,7 +312,9 @@ const rajz = (page) => page.evaluate(() => {
       hossz: ivEl.getTotalLength() * ivEl.getScreenCTM().a };
   }
   const szovegek = [...sik.querySelectorAll("text")].map((t) => ({ t: t.textContent, d: t.getBoundingClientRect().toJSON() }));
-  return { osztasok, szamok, jelmagyarazat, rovidek, iv, szovegek, ivjelek: sik.querySelectorAll(".ivjel").length, megjegyzes: m.hidden ? "" : m.textContent,
+  const sikDoboz = sik.getBoundingClientRect();
+  return { osztasok, szamok, jelmagyarazat, rovidek, iv, szovegek, vonalak, cimkek, sikMeret: [sikDoboz.width, sikDoboz.height],
+    sikCimke: [...sik.querySelectorAll("text.cimke")].map((t) => t.textContent), ivjelek: sik.querySelectorAll(".ivjel").length, megjegyzes: m.hidden ? "" : m.textContent,
     cim: sik.querySelector("title").textContent, kep: sik.getAttribute("role"), sorrend: lis.map((li) => li.dataset.nev).join() };
 });
 
@@ -289,9 +322,9 @@ const rajz = (page) => page.evaluate(() => {
 function helye(osztasok, re, im) {
   const skala = (tengely) => {
     const t = osztasok.filter((o) => o.tengely === tengely);
-    const v = Math.min(...t.map((o) => Math.abs(Number(o.felirat))));
-    const pozitiv = t.find((o) => Number(o.felirat) === v);
-    const negativ = t.find((o) => Number(o.felirat) === -v);
+    const v = Math.min(...t.map((o) => Math.abs(o.ertek)));
+    const pozitiv = t.find((o) => o.ertek === v);
+    const negativ = t.find((o) => o.ertek === -v);
     const k = tengely === "x" ? 0 : 1;
     return { kozep: (pozitiv.hol[k] + negativ.hol[k]) / 2, egyseg: (pozitiv.hol[k] - negativ.hol[k]) / (2 * v) };
   };
@@ -341,6 +374,44 @@ function atfedesek(nev, r) {
   }
 }
 
+// Whether the segment [x1, y1, x2, y2] passes through the box d shrunk by
+// a pixel (Liang-Barsky).
+function atmegy([x1, y1, x2, y2], d) {
+  const [bal, fent, jobb, lent] = [d.left + 1, d.top + 1, d.right - 1, d.bottom - 1];
+  let t0 = 0, t1 = 1;
+  const dx = x2 - x1, dy = y2 - y1;
+  for (const [p, q] of [[-dx, x1 - bal], [dx, jobb - x1], [-dy, y1 - fent], [dy, lent - y1]]) {
+    if (p === 0) { if (q < 0) return false; continue; }
+    const t = q / p;
+    if (p < 0) { if (t > t1) return false; if (t > t0) t0 = t; } else { if (t < t0) return false; if (t < t1) t1 = t; }
+  }
+  return true;
+}
+// No arrow, arc, axis or dashed ray runs through a number's label or a tick
+// label; the crossings found, each said.
+function keresztezesek(nev, r) {
+  let db = 0;
+  for (const c of r.cimkek) {
+    const v = r.vonalak.find((v) => atmegy(v.p, c.d));
+    if (v) { db++; hibak++; console.error(`FAIL ${nev}: ${v.mi} runs through the ${c.mi} "${c.t}"`); }
+  }
+  return db;
+}
+// Tick labels of one axis at least 6 px apart.
+function osztasok_kozt(nev, r) {
+  for (const tengely of ["x", "y"]) {
+    const t = r.osztasok.filter((o) => o.tengely === tengely && o.doboz);
+    for (let i = 0; i < t.length; i++) {
+      for (let j = i + 1; j < t.length; j++) {
+        const [p, q] = [t[i].doboz, t[j].doboz];
+        const res = tengely === "x" ? Math.max(p.left, q.left) - Math.min(p.right, q.right) : Math.max(p.top, q.top) - Math.min(p.bottom, q.bottom);
+        const egyutt = tengely === "x" ? p.top < q.bottom && q.top < p.bottom : p.left < q.right && q.left < p.right;
+        if (egyutt && res < 6) { hibak++; console.error(`FAIL ${nev}: ticks ${t[i].felirat} and ${t[j].felirat} are ${res.toFixed(1)} px apart`); }
+      }
+    }
+  }
+}
+
 function abratEllenoriz(nev, r, vart, e) {
   elvar(`${nev}: the diagram is an image`, r.kep, "img");
   elvar(`${nev}: the note`, r.megjegyzes, e.megjegyzes);
@@ -352,7 +423,8 @@ function abratEllenoriz(nev, r, vart, e) {
     const rajzolhato = !/nan/.test(alg + pol) && !/inf/.test(alg) && (alg !== "0.00 + 0.00i" || [].concat(e.pont).includes(n));
     elvar(`${nev}: ${n} is drawn`, n in r.szamok, rajzolhato);
     if (!rajzolhato || !(n in r.szamok)) continue;
-    const [re, im] = alg.slice(0, -1).split(" + ").map(Number);
+    // Where two decimals print 0.00, the case gives the parts entered.
+    const [re, im] = (e.ertekek?.[n] ?? alg.slice(0, -1).split(" + ")).map(Number);
     const [x, y] = helye(r.osztasok, re, im);
     const [kx, ky] = r.szamok[n].hol;
     if (Math.abs(kx - x) > 1 || Math.abs(ky - y) > 1) {
@@ -367,21 +439,25 @@ function abratEllenoriz(nev, r, vart, e) {
     }
     if (n === "z") ivetEllenoriz(nev, r, Number(pol.split(" < ")[1].split(" ")[0]), [kx, ky]);
   }
-  elvar(`${nev}: the result's line is the legend's first`, r.sorrend.split(",")[0], e.c);
+  elvar(`${nev}: the result's line is the legend's last, next to the plane`, r.sorrend.split(",").pop(), e.c);
+  if (e.sikCimke) elvar(`${nev}: the number's label in the plane`, JSON.stringify(r.sikCimke), JSON.stringify(e.sikCimke));
+  if (e.ellentett !== undefined) elvar(`${nev}: a dashed ray`, r.vonalak.some((v) => v.mi === "the dashed ray"), e.ellentett);
+  keresztezesek(nev, r);
+  osztasok_kozt(nev, r);
   for (const [n, rov] of Object.entries(e.rovidek ?? {})) {
     elvar(`${nev}: ${n}'s short forms`, JSON.stringify(r.rovidek[n]), JSON.stringify(rov.map((t) => `(${t})`)));
   }
   atfedesek(nev, r);
   for (const tengely of ["x", "y"]) {
     const t = r.osztasok.filter((o) => o.tengely === tengely);
-    for (const o of t) if (o.felirat.length > 7) { hibak++; console.error(`FAIL ${nev}: a long tick ${o.felirat}`); }
+    for (const o of t) if (o.felirat !== null && o.felirat.length > 7) { hibak++; console.error(`FAIL ${nev}: a long tick ${o.felirat}`); }
     // One notation per axis.
-    const kitevos = t.filter((o) => o.felirat.includes("e")).length;
-    if (kitevos !== 0 && kitevos !== t.length) { hibak++; console.error(`FAIL ${nev}: ticks ${t.map((o) => o.felirat)} mix notations`); }
+    const kitevos = t.filter((o) => o.felirat !== null && o.felirat.includes("e")).length;
+    if (kitevos !== 0 && kitevos !== t.filter((o) => o.felirat !== null).length) { hibak++; console.error(`FAIL ${nev}: ticks ${t.map((o) => o.felirat)} mix notations`); }
     for (let i = 0; i < t.length; i++) {
       for (let j = i + 1; j < t.length; j++) {
         const [p, q] = [t[i].doboz, t[j].doboz];
-        if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
+        if (p && q && p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
           hibak++;
           console.error(`FAIL ${nev}: ticks ${t[i].felirat} and ${t[j].felirat} overlap`);
         }
@@ -419,14 +495,21 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
       const szeles = await page.evaluate(() => document.documentElement.scrollWidth);
       if (szeles > szelesseg) { hibak++; console.error(`FAIL ${e.nev}: the page is ${szeles} px wide at ${szelesseg}`); }
       elvar(`${e.nev} (${hol}): focus stays in the input`, await page.evaluate(() => document.activeElement.id), "bevitel");
-      // The input, and the log's newest line above it, in view.
+      // The input, and the log's newest line above it, in view; on a phone
+      // the plane too.
       const bevitel = await page.$eval("#bevitel", (el) => { const d = el.getBoundingClientRect(); return [d.top, d.bottom]; });
       if (bevitel[0] < -1 || bevitel[1] > magassag + 1) {
         hibak++;
         console.error(`FAIL ${e.nev} (${hol}): the input is out of view, at ${bevitel.join(" to ")}`);
       }
-      const naplo = await page.$eval("#kimenet", (el) => el.getBoundingClientRect().bottom);
+      // On a phone the question by the input stands for the log's end.
+      const naplo = await page.$eval(szelesseg >= 960 ? "#kimenet" : "#kerdes", (el) => el.getBoundingClientRect().bottom);
       if (naplo < 16 || naplo > magassag) { hibak++; console.error(`FAIL ${e.nev} (${hol}): the log's end is out of view, at ${naplo}`); }
+      const sik = await page.$eval("#sik", (el) => { const d = el.getBoundingClientRect(); return [d.top, d.bottom]; });
+      if (szelesseg < 960 && (sik[0] < -1 || sik[1] > magassag + 1)) {
+        hibak++;
+        console.error(`FAIL ${e.nev} (${hol}): the plane is out of view, at ${sik.join(" to ")}`);
+      }
       await page.screenshot({ path: join(kimenetDir, `abra-${e.nev}-${szelesseg}x${magassag}-${sema}.png`) });
     }
     // An earlier result chosen from the list, by click, then by keyboard.
@@ -462,7 +545,8 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
 // A seeded sweep of random results at both sizes: parts from 1e-4 to 1e7
 // of either sign, zeros and negative zeros, angles to two turns either
 // way, in conversions and the four operations. No two texts of a diagram
-// overlap, and every arc turns by its printed angle.
+// overlap, no line runs through a label, tick labels stay apart, and every
+// arc turns by its printed angle.
 function veletlen(mag) {  // mulberry32
   let a = mag;
   return () => {
@@ -486,7 +570,7 @@ function sorsol(v) {
 for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
   const page = await uj_lap(szelesseg, magassag);
   const v = veletlen(20261216);
-  let ivek = 0;
+  let ivek = 0, keresztek = 0;
   for (let i = 0; i < 200; i++) {
     const sorok = sorsol(v);
     await page.evaluate((t) => window.komplex.kuld(t), sorok.join("\n") + "\n");
@@ -494,60 +578,91 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
     const r = await rajz(page);
     const nev = `random result ${i + 1} (${sorok.join(" ")}; ${szelesseg}x${magassag})`;
     atfedesek(nev, r);
+    keresztek += keresztezesek(nev, r);
+    osztasok_kozt(nev, r);
     if (r.jelmagyarazat.z && r.szamok.z) {
       ivetEllenoriz(nev, r, Number(r.jelmagyarazat.z[1].split(" < ")[1].split(" ")[0]), r.szamok.z.hol);
       if (r.iv) ivek++;
     }
     if (i % 40 === 0) await page.screenshot({ path: join(kimenetDir, `veletlen-${i + 1}-${szelesseg}x${magassag}.png`) });
   }
-  console.log(`200 random results at ${szelesseg}x${magassag}: ${ivek} arcs checked`);
+  console.log(`200 random results at ${szelesseg}x${magassag}: ${ivek} arcs checked, ${keresztek} labels crossed by a line`);
   await page.close();
 }
 
-// A phone with the keyboard up (a 390x450 view, the input focused): at each
-// prompt the question's line stands just above the input, in view; after a
-// result, its legend line is the first in the diagram's box and whole, and
-// Save diagram is in view in that box.
-{
-  const page = await uj_lap(390, 450);
+// A phone with the keyboard up (a 390x450 view, the input focused), and the
+// page zoomed to 200 and 400 % (640x400 at twice the pixels, 320x200 at four
+// times), through four results of a mixed session: at each prompt the
+// question by the input is the whole question on one line (a menu with its
+// heading and every choice), in view above the input, with its English;
+// after each result the result's legend line, its arrow and the plane are in
+// view, the plane's 12 px text at least 9 CSS px, and nothing scrolls sideways.
+const MENU = "(0) Kilepes  (1) Atvaltas  (2) Muveletek";
+const FORMA = "Milyen adataid vannak?  (1) Algebrai  (2) Polar";
+const kerdesek = {
+  konverzio: [MENU, "(1) Algebrai -> Polar  (2) Polar -> Algebrai"],
+  muvelet: [MENU, "(+) Osszeadas  (-) Kivonas  (*) Szorzas  (/) Osztas", `Egyik:  ${FORMA}`],
+};
+const ules = [
+  [["1", MENU], ["1", kerdesek.konverzio[1]], ["3", "Add meg a valos reszt:"], ["4", "Add meg a kepzetes reszt:"]],
+  [["2", MENU], ["*", kerdesek.muvelet[1]], ["1", kerdesek.muvelet[2]], ["1", "Add meg a valos reszt:"], ["2", "Add meg a kepzetes reszt:"],
+    ["2", `Masik  ${FORMA}`], ["2", "Add meg a sugarat:"], ["90", "Add meg a bezart szoget:"]],
+  [["1", MENU], ["2", kerdesek.konverzio[1]], ["2", "Add meg a sugarat:"], ["120", "Add meg a bezart szoget:"]],
+  [["2", MENU], ["/", kerdesek.muvelet[1]], ["2", kerdesek.muvelet[2]], ["4", "Add meg a sugarat:"], ["170", "Add meg a bezart szoget:"],
+    ["2", `Masik  ${FORMA}`], ["2", "Add meg a sugarat:"], ["-30", "Add meg a bezart szoget:"]],
+];
+for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [640, 400, 2, "200 % zoom"], [320, 200, 4, "400 % zoom"]]) {
+  const page = await uj_lap(szelesseg, magassag, arany);
   await page.focus("#bevitel");
   // Measured after the frame that follows the output, where the page updates.
   const nezet = () => page.evaluate(async () => {
     await new Promise(requestAnimationFrame);
     await new Promise(requestAnimationFrame);
-    const d = (id) => { const r = document.querySelector(id).getBoundingClientRect(); return [r.top, r.bottom]; };
-    const szoveg = document.getElementById("kimenet").textContent.split("\n");
-    const utolso = szoveg.pop();
-    return { kerdes: document.getElementById("kerdes").textContent, hol: d("#kerdes"), bevitel: d("#bevitel"),
-      vart: utolso.trim() !== "" ? utolso : szoveg.filter((t) => t.trim() !== "").pop(),
-      doboz: d("#abra"), elso: document.querySelector("#jelmagyarazat li") && d("#jelmagyarazat li"),
-      mentes: document.getElementById("abra-mentes").hidden ? null : d("#abra-mentes") };
-  });
-  for (const valasz of ["2", "*", "1", "1", "2", "2", "2", "90"]) {
-    const n = await nezet();
-    elvar(`keyboard up: the question above the input before "${valasz}"`, n.kerdes, n.vart);
-    if (!(n.hol[0] >= 0 && n.hol[1] <= n.bevitel[0] + 1 && n.bevitel[1] <= 451)) {
-      hibak++;
-      console.error(`FAIL keyboard up: the question at ${n.hol}, the input at ${n.bevitel}, before "${valasz}"`);
+    const d = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const q = (s) => document.querySelector(s);
+    const sik = q("#sik");
+    const nyil = sik.querySelector("line.nyil[data-nev=c], line.nyil[data-nev=z]");
+    let hegy = null;
+    if (nyil) {
+      const m = nyil.getScreenCTM();
+      const [x, y] = [Number(nyil.getAttribute("x2")), Number(nyil.getAttribute("y2"))];
+      hegy = [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f];
     }
-    await page.type("#bevitel", valasz);
-    await page.keyboard.press("Enter");
-    await tetlen(page);
+    return { kerdes: q("#kerdes [lang=hu]")?.textContent ?? "", angol: q("#kerdes .angol")?.textContent ?? "", hol: d(q("#kerdes")),
+      bevitel: d(q("#bevitel")), sor: q("#jelmagyarazat li:last-child") && d(q("#jelmagyarazat li:last-child")),
+      sik: d(sik), hegy, szeles: document.documentElement.scrollWidth, betu: (Math.min(sik.clientWidth, sik.clientHeight) / 300) * 12 };
+  });
+  const lathato = (d) => d && d[1] >= -1 && d[3] <= magassag + 1;
+  for (const [k, valaszok] of ules.entries()) {
+    for (const [valasz, kerdes] of valaszok) {
+      const n = await nezet();
+      elvar(`${hol}: the question by the input before "${valasz}"`, n.kerdes, kerdes);
+      if (n.angol === "") { hibak++; console.error(`FAIL ${hol}: no English beside "${n.kerdes}"`); }
+      if (!(lathato(n.hol) && n.hol[3] <= n.bevitel[1] + 1 && lathato(n.bevitel))) {
+        hibak++;
+        console.error(`FAIL ${hol}: the question at ${n.hol}, the input at ${n.bevitel}, before "${valasz}"`);
+      }
+      await page.type("#bevitel", valasz);
+      await page.keyboard.press("Enter");
+      await tetlen(page);
+    }
+    await page.waitForFunction((i) => window.komplex.abra().mutatott === i, {}, k);
+    const n = await nezet();
+    const mi = `${hol}, after result ${k + 1}`;
+    // Zoomed to 400 % the plane is taller than the view: the page scrolls
+    // to it, and its arrow stays inside it.
+    const kell = szelesseg >= 390 ? lathato : (d) => d !== null;
+    if (!kell(n.sor)) { hibak++; console.error(`FAIL ${mi}: the result's legend line at ${n.sor}`); }
+    if (!(n.hegy && n.hegy[0] >= n.sik[0] && n.hegy[0] <= n.sik[2] && n.hegy[1] >= n.sik[1] && n.hegy[1] <= n.sik[3] &&
+          (szelesseg < 390 || (n.hegy[1] >= 0 && n.hegy[1] <= magassag)))) {
+      hibak++;
+      console.error(`FAIL ${mi}: the result's arrow ends at ${n.hegy}, the plane at ${n.sik}`);
+    }
+    if (szelesseg >= 390 && !(n.sik[1] >= -1 && n.sik[3] <= magassag + 1)) { hibak++; console.error(`FAIL ${mi}: the plane at ${n.sik}`); }
+    if (n.betu < 9) { hibak++; console.error(`FAIL ${mi}: the plane's text is ${n.betu.toFixed(1)} px`); }
+    if (n.szeles > szelesseg) { hibak++; console.error(`FAIL ${mi}: the page is ${n.szeles} px wide`); }
+    await page.screenshot({ path: join(kimenetDir, `${hol.replace(/[ %]+/g, "-")}-${szelesseg}x${magassag}-${k + 1}.png`) });
   }
-  await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
-  await page.$eval("#abra", (a) => { a.scrollTop = 0; });
-  const n = await nezet();
-  if (!(n.elso && n.elso[0] >= n.doboz[0] && n.elso[1] <= n.doboz[1])) {
-    hibak++;
-    console.error(`FAIL keyboard up: the result's legend line at ${n.elso}, its box at ${n.doboz}`);
-  }
-  if (!(n.mentes && n.mentes[0] >= Math.max(0, n.doboz[0]) && n.mentes[1] <= n.doboz[1])) {
-    hibak++;
-    console.error(`FAIL keyboard up: Save diagram at ${n.mentes}, its box at ${n.doboz}`);
-  }
-  elvar("keyboard up: the result's line is the legend's first",
-    await page.$eval("#jelmagyarazat li", (li) => li.dataset.nev), "c");
-  await page.screenshot({ path: join(kimenetDir, "billentyuzet-390x450.png") });
   await page.close();
 }
 
