@@ -513,9 +513,16 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
       await page.screenshot({ path: join(kimenetDir, `abra-${e.nev}-${szelesseg}x${magassag}-${sema}.png`) });
     }
     // An earlier result chosen from the list, by click, then by keyboard.
+    // The diagram comes into view with it, the list scrolled however far.
     const elso = abraEsetek[0];
+    await page.evaluate(() => { document.getElementById("oldal").scrollTop = 1e6; window.scrollTo(0, 1e6); });
     await page.click('#eredmenyek button[data-sorszam="0"]');
     await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+    const sikHol = await page.$eval("#sik", (el) => { const d = el.getBoundingClientRect(); return [d.top, d.bottom]; });
+    if (sikHol[0] < -1 || sikHol[1] > magassag + 1) {
+      hibak++;
+      console.error(`FAIL the first result chosen again (${hol}): its plane at ${sikHol.join(" to ")}`);
+    }
     abratEllenoriz(`the first result chosen again (${hol})`, await rajz(page), { z: nativFormak(elso.atvaltas) }, elso);
     elvar(`the chosen result is marked (${hol})`,
       await page.$eval('#eredmenyek button[aria-current="true"]', (b) => b.dataset.sorszam), "0");
@@ -527,6 +534,11 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
       await page.evaluate(() => document.activeElement.dataset.sorszam), "5");
     elvar(`the list is one Tab stop (${hol})`,
       await page.$$eval('#eredmenyek button[tabindex="0"]', (g) => g.map((b) => b.dataset.sorszam).join()), "5");
+    for (const [gomb, hova] of [["ArrowUp", "6"], ["End", "0"], ["Home", String(abraEsetek.length - 1)], ["ArrowUp", String(abraEsetek.length - 1)]]) {
+      await page.keyboard.press(gomb);
+      elvar(`${gomb} in the list (${hol})`, await page.evaluate(() => document.activeElement.dataset.sorszam), hova);
+    }
+    await page.focus('#eredmenyek button[data-sorszam="5"]');
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => window.komplex.abra().mutatott === 5);
     const szorzas = abraEsetek[5];
@@ -667,23 +679,72 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
 }
 
 // A link that replays the session: the answers typed, in the address's
-// fragment; opened, it prints the same bytes, and asks for nothing.
+// fragment, kept current; Copy link puts it on the clipboard and says so.
+// Opened in another tab, it prints the same bytes, asks for nothing and
+// says what it replayed; further answers join it in the address; a second
+// link opened in the same tab starts a session of its own; a link that
+// cannot be read says so and starts an empty session.
 {
   const page = await uj_lap();
-  for (const s of ["2", "/", "1", "1", "2", "2", "2", "-30", "1", "1", "3,5", "3", "4"]) {
+  const valaszok = ["2", "/", "1", "1", "2", "2", "2", "-30", "1", "1", "3,5", "3", "4"];
+  for (const s of valaszok) {
     await page.type("#bevitel", s);
     await page.keyboard.press("Enter");
     await tetlen(page);
   }
   await page.evaluate(() => new Promise(requestAnimationFrame));  // the frame that sets the link
   const link = await page.$eval("#ismetles", (a) => a.href);
-  elvar("the replay link's fragment", link.slice(link.indexOf("#")), "#be=" + encodeURIComponent("2\n/\n1\n1\n2\n2\n2\n-30\n1\n1\n3,5\n3\n4"));
+  const toredek = "#be=" + encodeURIComponent(valaszok.join("\n"));
+  elvar("the replay link's fragment", link.slice(link.indexOf("#")), toredek);
+  elvar("the address is the replay link", await page.evaluate(() => location.hash), toredek);
+  await page.evaluate(() => { window.masolt = null; navigator.clipboard.writeText = async (t) => { window.masolt = t; }; });
+  await page.click("#link-masol");
+  await page.waitForFunction(() => document.getElementById("masolva").textContent !== "");
+  elvar("Copy link copies the link", await page.evaluate(() => window.masolt), link);
+  elvar("Copy link says so", await page.$eval("#masolva", (s) => s.textContent), "Copied the link (13 answers).");
   const masik = await bongeszo.newPage();
   masik.on("request", (r) => { if (r.url().split("#")[0] !== url && !r.url().startsWith("data:")) keresek.push(r.url()); });
   await masik.goto(link);
   await masik.waitForFunction(() => window.komplex && window.komplex.tetlen() && window.komplex.abra().osszes === 2);
   elvar("the replayed session's bytes", await masik.evaluate(() => window.komplex.naplo()), await page.evaluate(() => window.komplex.naplo()));
+  const jegyzet = (p) => p.$eval("#ujra", (e) => (e.hidden ? null : e.textContent));
+  elvar("the replay is said", await jegyzet(masik), "Replayed 13 answers from the link.");
+  for (const s of ["1", "1", "5", "12"]) {
+    await masik.type("#bevitel", s);
+    await masik.keyboard.press("Enter");
+    await tetlen(masik);
+  }
+  await masik.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  elvar("the address keeps the answers after the link's", await masik.evaluate(() => location.hash),
+    "#be=" + encodeURIComponent([...valaszok, "1", "1", "5", "12"].join("\n")));
+  await masik.evaluate(() => { location.hash = "#be=1%0A2%0A2%0A90"; });
+  await masik.waitForFunction(() => window.komplex.tetlen() && window.komplex.abra().osszes === 1);
+  elvar("a second link in the same tab replays on its own", await masik.evaluate(() => window.komplex.naplo()),
+    nativan("1\n2\n2\n90\n").ki.replace(/Viszlat!$/, ""));
+  elvar("the second replay is said", await jegyzet(masik), "Replayed 4 answers from the link.");
+  await masik.evaluate(() => { location.hash = "#be=%E0%A4%A"; });
+  await masik.waitForFunction(() => window.komplex.tetlen() && window.komplex.abra().osszes === 0);
+  elvar("a link that cannot be read is said", await jegyzet(masik), "This link could not be read: the session starts empty.");
+  elvar("a link that cannot be read starts an empty session", await kepernyo(masik), fomenu);
+  elvar("a link that cannot be read leaves the address", await masik.evaluate(() => location.hash), "");
+  await masik.screenshot({ path: join(kimenetDir, "link-hibas-1280x800.png") });
   await masik.close();
+  await page.close();
+}
+
+// The English key: its Hungarian words are the program's own, every one of
+// them printed by the native program in a session that meets every text.
+{
+  const page = await uj_lap();
+  const r = spawnSync(nativ, [], { input: "1\n1\nx\n3\n4\n1\n2\n2\n90\n2\nx\n+\n1\n1\n2\n2\n2\n90\n1\n1\n1e39\n0\n0\n" });
+  const kiirt = r.stdout.toString("latin1") + "\n" + r.stderr.toString("latin1");
+  const szavak = await page.evaluate(() => window.komplex.szotar());
+  for (const hu of szavak) {
+    const szelen = new RegExp(`(^|[\\s])${hu.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}($|[\\s])`, "m");
+    if (!szelen.test(kiirt)) { hibak++; console.error(`FAIL the English key's "${hu}" is not what the program prints`); }
+  }
+  elvar("the key lists the words the question line glosses",
+    JSON.stringify(await page.$$eval("#kulcs dt", (d) => d.map((t) => t.textContent))), JSON.stringify(szavak));
   await page.close();
 }
 
@@ -786,7 +847,43 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
     .map((s) => `${s} ${document.querySelector(s).getClientRects().length > 0}`).join(", "));
   elvar("printed: the result, its diagram and legend, no controls", lathato,
     "#sor false, .gombok false, #sugo false, #naplo false, #kulcs false, #abra-mentes false, #sik true, #jelmagyarazat true, #kimenet true");
+  // Printed text is drawn once (no halo stroked under it), on no background.
+  elvar("printed: the plane's texts have no stroke", await page.$$eval("#sik text", (t) =>
+    t.filter((e) => getComputedStyle(e).stroke !== "none").length), 0);
+  elvar("printed: the plane has no background", await page.$eval("#sik rect.hatter", (r) => getComputedStyle(r).fill), "none");
   await page.screenshot({ path: join(kimenetDir, "nyomtatas-1280x800.png"), fullPage: true });
+  // A second result with short forms and a note: saved, every legend line,
+  // short form and note inside the file's view box; printed after choosing
+  // the first, the print says which result it shows in place of the log.
+  await page.emulateMediaType("screen");
+  await page.evaluate(() => window.komplex.kuld("1\n1\n1e30\n1e30\n"));
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 1);
+  const masodik = (await letoltott(page, "#abra-mentes"))["komplex-result-2.svg"] ?? "";
+  const nezo = await bongeszo.newPage();
+  await nezo.setContent(masodik);
+  const dobozok = await nezo.evaluate(() => {
+    const svg = document.querySelector("svg");
+    const [, , w, h] = svg.getAttribute("viewBox").split(" ").map(Number);
+    return [...svg.querySelectorAll("text")].map((t) => {
+      const b = t.getBBox();
+      return { t: t.textContent, ki: b.x < 0 || b.y < 0 || b.x + b.width > w + 0.5 || b.y + b.height > h + 0.5 };
+    });
+  });
+  await nezo.close();
+  for (const d of dobozok) if (d.ki) { hibak++; console.error(`FAIL the saved diagram's "${d.t}" is outside its view box`); }
+  const szovegek = dobozok.map((d) => d.t).join("\n");
+  for (const t of ["z = 1000000015047466219876688855040.00 + 1000000015047466219876688855040.00i (~1e30 + ~1e30i)",
+    "  = inf < 45.00 deg", "~1e30 + ~1e30i", "The number has a length too large for a",
+    "float (inf): it is drawn from its parts."]) {
+    elvar(`the saved diagram with a note holds "${t}"`, szovegek.split("\n").includes(t), true);
+  }
+  await page.click('#eredmenyek button[data-sorszam="0"]');
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+  await page.emulateMediaType("print");
+  elvar("printed after choosing an older result: its status, not the newest log", await page.evaluate(() =>
+    [document.getElementById("kimenet").getClientRects().length > 0, document.getElementById("nyomtatott").innerText].join()),
+    "false,Showing result 1 of 2: a * b = -5.00 + 10.00i");
+  await page.screenshot({ path: join(kimenetDir, "nyomtatas-regebbi-1280x800.png"), fullPage: true });
   await page.close();
 }
 
