@@ -3,7 +3,7 @@
 // Chromium, and the same for a static page of the same size loaded in
 // turn with it (the machine's own cost of reading that many bytes), the time for the generated 3,000-operation session pasted at
 // once, and for 220 conversions pasted at once until the last is drawn
-// (medians of 5).
+// (medians of 5), and a replay link of 100,000 and 400,000 answers.
 // Usage: node meres.mjs PAGE SESSION_AWK
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, statSync, writeFileSync } from "node:fs";
@@ -61,6 +61,30 @@ async function beillesztve(bemenet, kesz) {
 }
 const ulesek = await beillesztve(execFileSync("awk", ["-f", ulesAwk]).toString(), () => window.komplex.allapot() !== null);
 const rajzolasok = await beillesztve("1 1 3 4\n".repeat(220), () => window.komplex.abra().mutatott === 219);
+// A replay link of n answers (conversions, four answers each) opened in a
+// fresh tab: the time from navigation until the last result is drawn, and
+// the longest gap between two frames in it (medians of 3).
+async function linkrol(n) {
+  const cim = url + "#be=" + encodeURIComponent(Array.from({ length: n }, (_, i) => ["1", "1", "3", "4"][i % 4]).join("\n"));
+  const idok = [], resek = [];
+  for (let i = 0; i < 3; i++) {
+    const page = await bongeszo.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.keretek = [];
+      const f = (t) => { window.keretek.push(t); requestAnimationFrame(f); };
+      requestAnimationFrame(f);
+    });
+    const kezdet = performance.now();
+    await page.goto(cim);
+    await page.waitForFunction((db) => window.komplex && window.komplex.tetlen() && window.komplex.abra().mutatott === db / 4 - 1,
+      { polling: 20, timeout: 300000 }, n);
+    idok.push(performance.now() - kezdet);
+    resek.push(await page.evaluate(() => Math.max(...window.keretek.map((t, k, a) => (k ? t - a[k - 1] : 0)))));
+    await page.close();
+  }
+  return { ido: median(idok), res: median(resek) };
+}
+const linkek = [[100000, await linkrol(100000)], [400000, await linkrol(400000)]];
 await bongeszo.close();
 
 console.log(`Measured on ${new Date().toISOString().slice(0, 10)}, ${cpus().length} cores (${cpus()[0].model}), ` +
@@ -70,3 +94,6 @@ console.log(`first menu after navigation: median ${median(betoltesek).toFixed(0)
   `a static page of the same size ${median(statikusan).toFixed(0)} ms`);
 console.log(`3,000 operations pasted at once: median ${median(ulesek).toFixed(0)} ms over 5 runs`);
 console.log(`220 results pasted at once, the last drawn: median ${median(rajzolasok).toFixed(0)} ms over 5 runs`);
+for (const [n, { ido, res }] of linkek) {
+  console.log(`a link of ${n} answers, the last result drawn: median ${ido.toFixed(0)} ms over 3 runs, longest frame gap ${res.toFixed(0)} ms`);
+}
