@@ -38,6 +38,9 @@ gappa Gappa, which proves the rounding errors of the fast paths
 clang-tidy-14 static analysis of src/
 libbenchmark-dev Google Benchmark, for the benchmark's byte check
 LIST
+  # Node.js runs the page's entry reader's cases: Debian's, unless the
+  # machine has its own.
+  command -v node >/dev/null 2>&1 || echo "nodejs Node.js, which runs the page's entry reader and its tests"
   [ "$szint" -ge 3 ] || return 0
   cat <<'LIST'
 clang-14 the fuzzers, and the model of a build that fuses multiply-adds
@@ -59,8 +62,7 @@ LIST
   # (its rows: "triplet|processor|Debian architecture|...").
   sed -n 's/^ *"\([a-z0-9_]*-linux-[a-z0-9]*\)|[^|]*|\([^|]*\)|.*/\1 \2/p' "$(dirname "$0")/../cmake/celok.cmake" |
     while read -r triplet arch; do echo "g++-$triplet the $arch build"; done
-  # Node.js and npm drive the browser: Debian's, unless the machine has its own.
-  command -v node >/dev/null 2>&1 || echo "nodejs Node.js, which runs the page's tests"
+  # npm installs what drives the browser: Debian's, unless the machine has its own.
   command -v npm >/dev/null 2>&1 || echo "npm npm, which installs the page's test drivers from tests/web's lock file"
 }
 

@@ -1,5 +1,5 @@
 // What the page draws a result from (abra.h), and on the page the digits it
-// asks the program for.
+// asks the program for: a field's, and an angle's in radians.
 #include "abra.h"
 
 #ifdef __EMSCRIPTEN__
@@ -26,5 +26,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* komplex_ketizedes(float ertek)
     static char szoveg[ketizedes_leghosszabb + 1];
     *ketizedesre(ertek, szoveg) = '\0';
     return szoveg;
+}
+
+// The angle in radians for the exponential form the page writes, by the
+// conversion's own formula, rounded to a float and printed as a field is.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* komplex_radian(float fok)
+{
+    return komplex_ketizedes(static_cast<float>(radianba(fok)));
 }
 #endif

@@ -54,13 +54,17 @@ komp::komp(float valos, float kepzetes, std::string xy_or_rfi)  // NOLINT(perfor
     } else if (xy_or_rfi == std::string_view("rfi")) {
         r = valos;
         fi = kepzetes;
-        const double radian = static_cast<double>(fi) * pi / 180.0;
-        const polar_mezok m = mezok_polarbol(radian, r);
+        const polar_mezok m = mezok_polarbol(radianba(fi), r);
         re = m.valos;
         im = m.kepzetes;
     } else {
         hibas_forma();
     }
+}
+
+double radianba(float fok)
+{
+    return static_cast<double>(fok) * pi / 180.0;
 }
 
 void komp::kiir(kimenet& ki) const

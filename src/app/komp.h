@@ -28,6 +28,10 @@ struct komp {
     komp operator/(const komp& komp2) const;
 };
 
+// An angle in degrees in radians, as the conversion from the polar form
+// takes it: fok * 3.14159265 / 180 in double.
+double radianba(float fok);
+
 // One field as "%.2f" prints it widened to double, written at hova; returns
 // the end. inf, -inf and -nan (for every NaN) are spelled the same on every
 // platform.

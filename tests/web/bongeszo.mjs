@@ -353,7 +353,8 @@ function ivetEllenoriz(nev, r, fok, [kx, ky]) {
   if (tavolsag > 1) hibas(`ends off the arrow's line by ${tavolsag.toFixed(2)} px`);
   const vege = (Math.atan2(-vy, vx) * 180) / Math.PI;  // screen y grows downward
   const bejart = r.iv.forgas === 0 ? ((vege % 360) + 360) % 360 : -((((-vege) % 360) + 360) % 360);
-  if (r.iv.nagy !== (Math.abs(bejart) > 180 ? 1 : 0)) hibas(`has the large-arc flag ${r.iv.nagy} for a sweep of ${bejart.toFixed(2)} deg`);
+  // Within a degree of a half turn either flag draws the same arc.
+  if (Math.abs(Math.abs(bejart) - 180) > 1 && r.iv.nagy !== (Math.abs(bejart) > 180 ? 1 : 0)) hibas(`has the large-arc flag ${r.iv.nagy} for a sweep of ${bejart.toFixed(2)} deg`);
   const vart = fok % 360;
   if (Math.abs(bejart - vart) > 1 && Math.abs(Math.abs(bejart - vart) - 360) > 1 || Math.sign(bejart) !== Math.sign(vart)) {
     hibas(`sweeps ${bejart.toFixed(2)} deg, not ${vart.toFixed(2)}`);
@@ -732,6 +733,81 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   await page.close();
 }
 
+// Direct entry: a number or an operation typed whole at the main menu, a
+// number at a form question and at a number prompt, each typed as its
+// answers (said by the input) so that the session's bytes are the native
+// program's for those answers; an entry that cannot be read, or in the
+// wrong form, types nothing and keeps the line. The legend's phasor and
+// exponential forms, Copy result, and the unit j, which leaves the log as
+// it is.
+{
+  const page = await uj_lap();
+  const jegyzet = () => page.$eval("#ujra", (e) => (e.hidden ? null : e.textContent));
+  const gepel = async (szoveg) => {
+    await page.type("#bevitel", szoveg);
+    await page.keyboard.press("Enter");
+    await tetlen(page);
+  };
+  const valaszok = [];
+  for (const [be, mint] of [
+    ["3+4i", ["1", "1", "3", "4"]],
+    ["2∠90°", ["1", "2", "2", "90"]],
+    ["(1+2i)*(3-4i)", ["2", "*", "1", "1", "2", "1", "3", "-4"]],
+    ["1", ["1"]], ["1", ["1"]], ["3 - 4j", ["3", "-4"]],
+    ["2", ["2"]], ["/", ["/"]], ["2 cis -30", ["2", "2", "-30"]], ["2", ["2"]], ["4<170", ["4", "170"]],
+  ]) {
+    await gepel(be);
+    valaszok.push(...mint);
+    if (mint.length > 1) elvar(`"${be}" is said as its answers`, await jegyzet(), `Typed as the answers ${mint.join(" ")}.`);
+  }
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 4);
+  elvar("direct entries: the session's bytes", await page.evaluate(() => window.komplex.naplo()),
+    nativan(valaszok.join("\n") + "\n").ki.replace(/Viszlat!$/, ""));
+  const elotte = await kepernyo(page);
+  await gepel("3+4k");
+  elvar("an entry that cannot be read is said", await jegyzet(), '"3+4k" could not be read: the page takes 3+4i, 3-4j, -4i, ' +
+    "2∠90, 2∠90°, 2<90, 2 cis 90, and two of them with + - * / × ÷ between, as (1+2i)*(2∠90).");
+  elvar("an entry that cannot be read types nothing", await kepernyo(page), elotte);
+  elvar("an entry that cannot be read stays in the input", await page.$eval("#bevitel", (b) => b.value), "3+4k");
+  await page.$eval("#bevitel", (b) => { b.value = ""; });
+  await gepel("1");
+  await gepel("2");
+  await gepel("3+4i");
+  elvar("a number in the other form is said", await jegyzet(),
+    "This prompt asks for the polar form (the length, then the angle in degrees): write the number as 2∠90.");
+  elvar("the question by the input shows the entry", await page.$eval("#kerdes .angol", (e) => e.textContent),
+    "enter the length \u2014 or both: 2∠90");
+  await page.$eval("#bevitel", (b) => { b.value = ""; });
+  await gepel("2∠120");
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 5);
+  const jelolesek = () => page.$$eval("#jelmagyarazat li", (l) => l.map((li) =>
+    [li.querySelector(".alg").textContent, li.querySelector(".fazor").textContent, li.querySelector(".exp").textContent]));
+  elvar("the phasor and exponential forms", JSON.stringify(await jelolesek()),
+    JSON.stringify([["-1.00 + 1.73i", "2.00∠120.00°", "2.00·e^(2.09i)"]]));
+  await page.evaluate(() => { window.masolt = null; navigator.clipboard.writeText = async (t) => { window.masolt = t; }; });
+  await page.click("#masol");
+  await page.waitForFunction(() => document.getElementById("masolt").textContent !== "");
+  elvar("Copy result copies the result", await page.evaluate(() => window.masolt),
+    "Algebrai: -1.00 + 1.73i\nPolar: 2.00 < 120.00 deg\n2.00∠120.00° = 2.00·e^(2.09i)\n");
+  elvar("Copy result says so", await page.$eval("#masolt", (p) => p.textContent), "Copied result 6.");
+  const naplo = await page.evaluate(() => window.komplex.naplo());
+  const log = await kepernyo(page);
+  await page.click("#j-egyseg");
+  elvar("the unit j in the legend", JSON.stringify(await jelolesek()), JSON.stringify([["-1.00 + 1.73j", "2.00∠120.00°", "2.00·e^(2.09j)"]]));
+  elvar("the unit j in the list", await page.$eval('#eredmenyek button[data-sorszam="5"]', (b) => b.textContent), "6. z = -1.00 + 1.73j");
+  elvar("the unit j leaves the log", await kepernyo(page), log);
+  elvar("the unit j leaves the session's bytes", await page.evaluate(() => window.komplex.naplo()), naplo);
+  await page.click('#eredmenyek button[data-sorszam="2"]');
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 2);
+  await page.evaluate(axe);
+  for (const v of (await page.evaluate(() => window.axe.run(document))).violations) {
+    hibak++;
+    console.error(`FAIL axe (direct entry, the notations): ${v.id}: ${v.help} ${v.nodes.map((n) => n.target).join(" ")}`);
+  }
+  await page.screenshot({ path: join(kimenetDir, "bejegyzes-1280x800.png") });
+  await page.close();
+}
+
 // The English key: its Hungarian words are the program's own, every one of
 // them printed by the native program in a session that meets every text.
 {
@@ -805,8 +881,9 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   await page.waitForFunction(() => window.komplex.abra().mutatott === 202, { timeout: 60000 });
   const utana = await tabok();
   console.log(`Tab presses from Save diagram to the input: ${elotte} after 3 results, ${utana} after 203`);
-  elvar("Tab presses after 3 results (Save diagram as PNG, the list, the English key, the input)", elotte, 4);
-  elvar("Tab presses after 203 results (PNG, the list, Show earlier results, the English key, the input)", utana, 5);
+  elvar("Tab presses after 3 results (Save diagram as PNG, Copy result, the unit j, the list, the English key, the input)", elotte, 6);
+  elvar("Tab presses after 203 results (PNG, Copy result, the unit j, the list, Show earlier results, the English key, the input)",
+    utana, 7);
   const stilus = () => page.$eval("#bevitel", (b) => { const c = getComputedStyle(b); return `${c.opacity} ${c.cursor}`; });
   elvar("the input enabled looks enabled", await stilus(), "1 text");
   await page.evaluate(() => window.komplex.kuld("0\n"));
