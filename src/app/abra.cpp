@@ -3,12 +3,16 @@
 #include "abra.h"
 
 #ifdef __EMSCRIPTEN__
+#include "kompat.h"
+
+#include <charconv>
+#include <cmath>
 #include <emscripten.h>
 #endif
 
-abra abraja(const komp& szam)
+abra abraja(const komp& szam, char irany)
 {
-    return {'=', 1, {szam.re, szam.im, szam.r, szam.fi}};
+    return {irany, 1, {szam.re, szam.im, szam.r, szam.fi}};
 }
 
 abra abraja(char jel, const komp& a, const komp& b, const komp& eredmeny)
@@ -28,10 +32,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* komplex_ketizedes(float ertek)
     return szoveg;
 }
 
-// The angle in radians for the exponential form the page writes, by the
-// conversion's own formula, rounded to a float and printed as a field is.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* komplex_radian(float fok)
+// Every digit of a field, for the page's working: the float's exact decimal
+// value (a float has at most 149 decimals) without the zeros after it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* komplex_minden_jegy(float ertek)
 {
-    return komplex_ketizedes(static_cast<float>(radianba(fok)));
+    static char szoveg[ketizedes_leghosszabb + 150];
+    if (!std::isfinite(ertek))
+        return komplex_ketizedes(ertek);
+    const auto [vege, hiba] = kompat::to_chars(szoveg, szoveg + sizeof szoveg - 1, static_cast<double>(ertek),
+                                               std::chars_format::fixed, 149);
+    (void)hiba;  // the room holds every finite float
+    char* p = vege;
+    while (p[-1] == '0')
+        --p;
+    if (p[-1] == '.')
+        --p;
+    *p = '\0';
+    return szoveg;
+}
+
+// An angle in radians for the exponential form and the working the page
+// writes: the conversion's own formula, rounded to a float, which the page
+// has printed as a field is.
+extern "C" EMSCRIPTEN_KEEPALIVE float komplex_radianba(float fok)
+{
+    return static_cast<float>(radianba(fok));
 }
 #endif

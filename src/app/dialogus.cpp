@@ -84,7 +84,7 @@ void atszamol(konzol& k)
     const komp szam = menu == 1 ? ertekad_xy(k) : ertekad_rfi(k);
     szam.kiir(k.ki());
     if constexpr (konzol::rajzol_eredmenyt)
-        konzol::rajzol(abraja(szam));
+        konzol::rajzol(abraja(szam, menu == 1 ? '>' : '<'));
 }
 
 int AlgPol(konzol& k)

@@ -24,11 +24,12 @@ EM_ASYNC_JS(int, lap_olvas, (char* hova, int n), {
 EM_JS(void, lap_ir, (int fd, const char* honnan, int n), { Module.komplexIr(fd, HEAPU8.slice(honnan, honnan + n)); });
 EM_JS(void, lap_torol, (), { Module.komplexTorol(); });
 EM_JS(void, lap_kilep, (int allapot), { Module.komplexKilep(allapot); });
-// The page gets the fields as floats, and ways to ask for their digits and
-// for an angle's in radians.
+// The page gets the fields as floats, and ways to ask for their two
+// decimals, an angle's in radians, and every digit of a field.
 EM_JS(void, lap_rajzol, (int jel, const float* mezok, int n), {
     Module.komplexRajzol(String.fromCharCode(jel), HEAPF32.slice(mezok >> 2, (mezok >> 2) + n),
-                         (x) => UTF8ToString(_komplex_ketizedes(x)), (fok) => UTF8ToString(_komplex_radian(fok)));
+                         (x) => UTF8ToString(_komplex_ketizedes(x)), (fok) => _komplex_radianba(fok),
+                         (x) => UTF8ToString(_komplex_minden_jegy(x)));
 });
 
 }  // namespace

@@ -230,8 +230,8 @@ TEST(Ketizedes, AgreesWithPrintfAcrossTheFloatRange)
 // held: a negative zero keeps its sign.
 TEST(Abraja, AConversionIsItsFourFields)
 {
-    const abra e = abraja(komp(-2, 0, "rfi"));
-    EXPECT_EQ(e.jel, '=');
+    const abra e = abraja(komp(-2, 0, "rfi"), '<');
+    EXPECT_EQ(e.jel, '<');
     ASSERT_EQ(e.darab, 1U);
     EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[0]), 0xc0000000U);
     EXPECT_EQ(kompat::bit_cast<std::uint32_t>(e.mezok[1]), 0x80000000U);

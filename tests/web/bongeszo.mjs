@@ -797,8 +797,29 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   elvar("the unit j in the list", await page.$eval('#eredmenyek button[data-sorszam="5"]', (b) => b.textContent), "6. z = -1.00 + 1.73j");
   elvar("the unit j leaves the log", await kepernyo(page), log);
   elvar("the unit j leaves the session's bytes", await page.evaluate(() => window.komplex.naplo()), naplo);
+  // The working: the program's formulas with its values, the legend's
+  // digits; every digit of the floats on demand; a quirk said.
   await page.click('#eredmenyek button[data-sorszam="2"]');
   await page.waitForFunction(() => window.komplex.abra().mutatott === 2);
+  await page.click("#munka summary");
+  const munka = () => page.evaluate(() => [...document.querySelectorAll("#lepesek li, #miert li")].map((l) => l.textContent));
+  elvar("the working of a product", JSON.stringify(await munka()), JSON.stringify([
+    "r = a.r · b.r = 2.24 · 5.00 = 11.18", "φ = a.φ + b.φ = 63.43 + -53.13 = 10.30°",
+    "θ = φ · 3.14159265 / 180 = 10.30 · 3.14159265 / 180 = 0.18 rad", "x = r · cos θ = 11.18 · cos 0.18 = 11.00",
+    "y = r · sin θ = 11.18 · sin 0.18 = 2.00"]));
+  await page.click("#minden-jegy");
+  elvar("the working with every digit", (await munka())[0], "r = a.r · b.r = 2.2360680103302001953125 · 5 = 11.180339813232421875");
+  await page.click("#minden-jegy");
+  await page.click('#eredmenyek button[data-sorszam="0"]');
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+  elvar("the working of a conversion to the polar form", JSON.stringify(await munka()), JSON.stringify([
+    "r = √(x² + y²) = √(3.00² + 4.00²) = 5.00", "φ = atan2(y, x) · 180 / 3.14159265 = atan2(4.00, 3.00) · 180 / 3.14159265 = 53.13°"]));
+  await gepel("2∠400");
+  await page.waitForFunction(() => window.komplex.abra().mutatott === 6);
+  elvar("the working of a conversion to the algebraic form, and its quirk", JSON.stringify(await munka()), JSON.stringify([
+    "θ = φ · 3.14159265 / 180 = 400.00 · 3.14159265 / 180 = 6.98 rad", "x = r · cos θ = 2.00 · cos 6.98 = 1.53",
+    "y = r · sin θ = 2.00 · sin 6.98 = 1.29",
+    "The angle of the number, 400.00°, is kept as computed: the program does not reduce it to -180..180."]));
   await page.evaluate(axe);
   for (const v of (await page.evaluate(() => window.axe.run(document))).violations) {
     hibak++;
@@ -881,9 +902,10 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   await page.waitForFunction(() => window.komplex.abra().mutatott === 202, { timeout: 60000 });
   const utana = await tabok();
   console.log(`Tab presses from Save diagram to the input: ${elotte} after 3 results, ${utana} after 203`);
-  elvar("Tab presses after 3 results (Save diagram as PNG, Copy result, the unit j, the list, the English key, the input)", elotte, 6);
-  elvar("Tab presses after 203 results (PNG, Copy result, the unit j, the list, Show earlier results, the English key, the input)",
-    utana, 7);
+  elvar("Tab presses after 3 results (Save diagram as PNG, Copy result, the unit j, the working, the list, the English key, the input)",
+    elotte, 7);
+  elvar("Tab presses after 203 results (PNG, Copy result, the unit j, the working, the list, Show earlier results, the English key, " +
+    "the input)", utana, 8);
   const stilus = () => page.$eval("#bevitel", (b) => { const c = getComputedStyle(b); return `${c.opacity} ${c.cursor}`; });
   elvar("the input enabled looks enabled", await stilus(), "1 text");
   await page.evaluate(() => window.komplex.kuld("0\n"));
