@@ -829,6 +829,27 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   await page.close();
 }
 
+// The working and the notations shown, at both sizes in both schemes: axe
+// finds nothing, and each is kept as a screenshot.
+for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
+  for (const sema of ["light", "dark"]) {
+    const page = await uj_lap(szelesseg, magassag);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: sema }]);
+    await page.type("#bevitel", "(1+2i)*(3-4i)");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
+    await page.click("#munka summary");
+    await page.evaluate(axe);
+    for (const v of (await page.evaluate(() => window.axe.run(document))).violations) {
+      hibak++;
+      console.error(`FAIL axe (the working, ${szelesseg}x${magassag}, ${sema}): ${v.id}: ${v.help} ${v.nodes.map((n) => n.target).join(" ")}`);
+    }
+    await page.$eval("#munka", (d) => d.scrollIntoView({ block: "end" }));
+    await page.screenshot({ path: join(kimenetDir, `munka-${szelesseg}x${magassag}-${sema}.png`) });
+    await page.close();
+  }
+}
+
 // The English key: its Hungarian words are the program's own, every one of
 // them printed by the native program in a session that meets every text.
 {
