@@ -697,6 +697,7 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   const link = await page.$eval("#ismetles", (a) => a.href);
   const toredek = "#be=" + encodeURIComponent(valaszok.join("\n"));
   elvar("the replay link's fragment", link.slice(link.indexOf("#")), toredek);
+  await page.waitForFunction((t) => location.hash === t, { timeout: 5000 }, toredek).catch(() => {});
   elvar("the address is the replay link", await page.evaluate(() => location.hash), toredek);
   await page.evaluate(() => { window.masolt = null; navigator.clipboard.writeText = async (t) => { window.masolt = t; }; });
   await page.click("#link-masol");
@@ -715,9 +716,9 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
     await masik.keyboard.press("Enter");
     await tetlen(masik);
   }
-  await masik.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  elvar("the address keeps the answers after the link's", await masik.evaluate(() => location.hash),
-    "#be=" + encodeURIComponent([...valaszok, "1", "1", "5", "12"].join("\n")));
+  const tovabb = "#be=" + encodeURIComponent([...valaszok, "1", "1", "5", "12"].join("\n"));
+  await masik.waitForFunction((t) => location.hash === t, { timeout: 5000 }, tovabb).catch(() => {});
+  elvar("the address keeps the answers after the link's", await masik.evaluate(() => location.hash), tovabb);
   await masik.evaluate(() => { location.hash = "#be=1%0A2%0A2%0A90"; });
   await masik.waitForFunction(() => window.komplex.tetlen() && window.komplex.abra().osszes === 1);
   elvar("a second link in the same tab replays on its own", await masik.evaluate(() => window.komplex.naplo()),
