@@ -85,6 +85,11 @@ const bongeszo = await puppeteer.launch({
     "--disable-component-update", "--disable-sync", "--disable-default-apps", "--disable-features=Translate,MediaRouter"],
 });
 const keresek = [];
+// The clipboard, granted as a person grants it, so that Copy link and Copy
+// result are read back from it.
+await (await bongeszo.target().createCDPSession()).send("Browser.grantPermissions",
+  { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+const vagolap = (page) => page.evaluate(() => navigator.clipboard.readText());
 
 async function uj_lap(szelesseg = 1280, magassag = 800, arany = 1) {
   const page = await bongeszo.newPage();
@@ -699,10 +704,9 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   elvar("the replay link's fragment", link.slice(link.indexOf("#")), toredek);
   await page.waitForFunction((t) => location.hash === t, { timeout: 5000 }, toredek).catch(() => {});
   elvar("the address is the replay link", await page.evaluate(() => location.hash), toredek);
-  await page.evaluate(() => { window.masolt = null; navigator.clipboard.writeText = async (t) => { window.masolt = t; }; });
   await page.click("#link-masol");
   await page.waitForFunction(() => document.getElementById("masolva").textContent !== "");
-  elvar("Copy link copies the link", await page.evaluate(() => window.masolt), link);
+  elvar("Copy link copies the link", await vagolap(page), link);
   elvar("Copy link says so", await page.$eval("#masolva", (s) => s.textContent), "Copied the link (13 answers).");
   const masik = await bongeszo.newPage();
   masik.on("request", (r) => { if (r.url().split("#")[0] !== url && !r.url().startsWith("data:")) keresek.push(r.url()); });
@@ -785,10 +789,9 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
     [li.querySelector(".alg").textContent, li.querySelector(".fazor").textContent, li.querySelector(".exp").textContent]));
   elvar("the phasor and exponential forms", JSON.stringify(await jelolesek()),
     JSON.stringify([["-1.00 + 1.73i", "2.00∠120.00°", "2.00·e^(2.09i)"]]));
-  await page.evaluate(() => { window.masolt = null; navigator.clipboard.writeText = async (t) => { window.masolt = t; }; });
   await page.click("#masol");
   await page.waitForFunction(() => document.getElementById("masolt").textContent !== "");
-  elvar("Copy result copies the result", await page.evaluate(() => window.masolt),
+  elvar("Copy result copies the result", await vagolap(page),
     "Algebrai: -1.00 + 1.73i\nPolar: 2.00 < 120.00 deg\n2.00∠120.00° = 2.00·e^(2.09i)\n");
   elvar("Copy result says so", await page.$eval("#masolt", (p) => p.textContent), "Copied result 6.");
   const naplo = await page.evaluate(() => window.komplex.naplo());
