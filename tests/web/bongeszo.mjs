@@ -850,6 +850,11 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
     }
     await page.$eval("#munka", (d) => d.scrollIntoView({ block: "end" }));
     await page.screenshot({ path: join(kimenetDir, `munka-${szelesseg}x${magassag}-${sema}.png`) });
+    await page.type("#bevitel", "2∠120");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.komplex.abra().mutatott === 1);
+    await page.$eval("#munka", (d) => d.scrollIntoView({ block: "end" }));
+    await page.screenshot({ path: join(kimenetDir, `munka-atvaltas-${szelesseg}x${magassag}-${sema}.png`) });
     await page.close();
   }
 }
