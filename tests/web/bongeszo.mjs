@@ -108,6 +108,15 @@ async function tetlen(page) {
   await page.waitForFunction(() => window.komplex.tetlen(), { timeout: 60000 });
 }
 
+// An answer typed as a person types it, then Enter, until the program waits again.
+async function valaszol(page, szoveg) {
+  await page.type("#bevitel", szoveg);
+  await page.keyboard.press("Enter");
+  await tetlen(page);
+}
+// The note by the input, or null.
+const jegyzete = (page) => page.$eval("#ujra", (e) => (e.hidden ? null : e.textContent));
+
 const kepernyo = (page) => page.$eval("#kimenet", (e) => e.textContent);
 
 // Clicks a download button: the files it saved, by name, as bytes read as latin1.
@@ -136,9 +145,7 @@ for (const e of esetek) {
   const page = await uj_lap();
   elvar(`${e.nev}: the first menu`, await kepernyo(page), fomenu);
   for (const s of e.sorok) {
-    await page.type("#bevitel", s);
-    await page.keyboard.press("Enter");
-    await tetlen(page);
+    await valaszol(page, s);
   }
   if (e.vege) {
     await page.keyboard.down("Control");
@@ -168,9 +175,7 @@ for (const e of esetek) {
 {
   const page = await uj_lap();
   for (const s of ["2", "*", "2", "1", "170", "2", "1", "170", "0"]) {
-    await page.type("#bevitel", s);
-    await page.keyboard.press("Enter");
-    await tetlen(page);
+    await valaszol(page, s);
   }
   elvar("after leaving, the input is closed", await page.$eval("#bevitel", (e) => e.disabled), true);
   elvar("after leaving, focus is on New session", await page.evaluate(() => document.activeElement.id), "uj");
@@ -184,9 +189,7 @@ for (const e of esetek) {
   elvar("New session starts the dialogue again", await kepernyo(page), fomenu);
   elvar("New session opens the input", await page.$eval("#bevitel", (e) => e.disabled), false);
   // Up recalls the last line typed.
-  await page.type("#bevitel", "7");
-  await page.keyboard.press("Enter");
-  await tetlen(page);
+  await valaszol(page, "7");
   await page.keyboard.press("ArrowUp");
   elvar("Up recalls the last line", await page.$eval("#bevitel", (e) => e.value), "7");
   await page.close();
@@ -483,9 +486,7 @@ for (const [szelesseg, magassag] of [[390, 844], [1280, 800]]) {
     const hol = `${szelesseg}x${magassag}, ${sema}`;
     for (const [i, e] of abraEsetek.entries()) {
       for (const s of e.sorok) {
-        await page.type("#bevitel", s);
-        await page.keyboard.press("Enter");
-        await tetlen(page);
+        await valaszol(page, s);
       }
       await page.waitForFunction((n) => { const a = window.komplex.abra(); return a.osszes === n && a.mutatott === n - 1; }, {}, i + 1);
       const vart = { ...e.operandusok, [e.c]: formak(await kepernyo(page)) };
@@ -660,9 +661,7 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
         hibak++;
         console.error(`FAIL ${hol}: the question at ${n.hol}, the input at ${n.bevitel}, before "${valasz}"`);
       }
-      await page.type("#bevitel", valasz);
-      await page.keyboard.press("Enter");
-      await tetlen(page);
+      await valaszol(page, valasz);
     }
     await page.waitForFunction((i) => window.komplex.abra().mutatott === i, {}, k);
     const n = await nezet();
@@ -694,9 +693,7 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   const page = await uj_lap();
   const valaszok = ["2", "/", "1", "1", "2", "2", "2", "-30", "1", "1", "3,5", "3", "4"];
   for (const s of valaszok) {
-    await page.type("#bevitel", s);
-    await page.keyboard.press("Enter");
-    await tetlen(page);
+    await valaszol(page, s);
   }
   await page.evaluate(() => new Promise(requestAnimationFrame));  // the frame that sets the link
   const link = await page.$eval("#ismetles", (a) => a.href);
@@ -713,12 +710,9 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   await masik.goto(link);
   await masik.waitForFunction(() => window.komplex && window.komplex.tetlen() && window.komplex.abra().osszes === 2);
   elvar("the replayed session's bytes", await masik.evaluate(() => window.komplex.naplo()), await page.evaluate(() => window.komplex.naplo()));
-  const jegyzet = (p) => p.$eval("#ujra", (e) => (e.hidden ? null : e.textContent));
-  elvar("the replay is said", await jegyzet(masik), "Replayed 13 answers from the link.");
+  elvar("the replay is said", await jegyzete(masik), "Replayed 13 answers from the link.");
   for (const s of ["1", "1", "5", "12"]) {
-    await masik.type("#bevitel", s);
-    await masik.keyboard.press("Enter");
-    await tetlen(masik);
+    await valaszol(masik, s);
   }
   const tovabb = "#be=" + encodeURIComponent([...valaszok, "1", "1", "5", "12"].join("\n"));
   await masik.waitForFunction((t) => location.hash === t, { timeout: 5000 }, tovabb).catch(() => {});
@@ -727,10 +721,10 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   await masik.waitForFunction(() => window.komplex.tetlen() && window.komplex.abra().osszes === 1);
   elvar("a second link in the same tab replays on its own", await masik.evaluate(() => window.komplex.naplo()),
     nativan("1\n2\n2\n90\n").ki.replace(/Viszlat!$/, ""));
-  elvar("the second replay is said", await jegyzet(masik), "Replayed 4 answers from the link.");
+  elvar("the second replay is said", await jegyzete(masik), "Replayed 4 answers from the link.");
   await masik.evaluate(() => { location.hash = "#be=%E0%A4%A"; });
   await masik.waitForFunction(() => window.komplex.tetlen() && window.komplex.abra().osszes === 0);
-  elvar("a link that cannot be read is said", await jegyzet(masik), "This link could not be read: the session starts empty.");
+  elvar("a link that cannot be read is said", await jegyzete(masik), "This link could not be read: the session starts empty.");
   elvar("a link that cannot be read starts an empty session", await kepernyo(masik), fomenu);
   elvar("a link that cannot be read leaves the address", await masik.evaluate(() => location.hash), "");
   await masik.screenshot({ path: join(kimenetDir, "link-hibas-1280x800.png") });
@@ -747,12 +741,6 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
 // it is.
 {
   const page = await uj_lap();
-  const jegyzet = () => page.$eval("#ujra", (e) => (e.hidden ? null : e.textContent));
-  const gepel = async (szoveg) => {
-    await page.type("#bevitel", szoveg);
-    await page.keyboard.press("Enter");
-    await tetlen(page);
-  };
   const valaszok = [];
   for (const [be, mint] of [
     ["3+4i", ["1", "1", "3", "4"]],
@@ -761,29 +749,29 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
     ["1", ["1"]], ["1", ["1"]], ["3 - 4j", ["3", "-4"]],
     ["2", ["2"]], ["/", ["/"]], ["2 cis -30", ["2", "2", "-30"]], ["2", ["2"]], ["4<170", ["4", "170"]],
   ]) {
-    await gepel(be);
+    await valaszol(page, be);
     valaszok.push(...mint);
-    if (mint.length > 1) elvar(`"${be}" is said as its answers`, await jegyzet(), `Typed as the answers ${mint.join(" ")}.`);
+    if (mint.length > 1) elvar(`"${be}" is said as its answers`, await jegyzete(page), `Typed as the answers ${mint.join(" ")}.`);
   }
   await page.waitForFunction(() => window.komplex.abra().mutatott === 4);
   elvar("direct entries: the session's bytes", await page.evaluate(() => window.komplex.naplo()),
     nativan(valaszok.join("\n") + "\n").ki.replace(/Viszlat!$/, ""));
   const elotte = await kepernyo(page);
-  await gepel("3+4k");
-  elvar("an entry that cannot be read is said", await jegyzet(), '"3+4k" could not be read: the page takes 3+4i, 3-4j, -4i, ' +
+  await valaszol(page, "3+4k");
+  elvar("an entry that cannot be read is said", await jegyzete(page), '"3+4k" could not be read: the page takes 3+4i, 3-4j, -4i, ' +
     "2∠90, 2∠90°, 2<90, 2 cis 90, and two of them with + - * / × ÷ between, as (1+2i)*(2∠90).");
   elvar("an entry that cannot be read types nothing", await kepernyo(page), elotte);
   elvar("an entry that cannot be read stays in the input", await page.$eval("#bevitel", (b) => b.value), "3+4k");
   await page.$eval("#bevitel", (b) => { b.value = ""; });
-  await gepel("1");
-  await gepel("2");
-  await gepel("3+4i");
-  elvar("a number in the other form is said", await jegyzet(),
+  await valaszol(page, "1");
+  await valaszol(page, "2");
+  await valaszol(page, "3+4i");
+  elvar("a number in the other form is said", await jegyzete(page),
     "This prompt asks for the polar form (the length, then the angle in degrees): write the number as 2∠90.");
   elvar("the question by the input shows the entry", await page.$eval("#kerdes .angol", (e) => e.textContent),
     "enter the length \u2014 or both: 2∠90");
   await page.$eval("#bevitel", (b) => { b.value = ""; });
-  await gepel("2∠120");
+  await valaszol(page, "2∠120");
   await page.waitForFunction(() => window.komplex.abra().mutatott === 5);
   const jelolesek = () => page.$$eval("#jelmagyarazat li", (l) => l.map((li) =>
     [li.querySelector(".alg").textContent, li.querySelector(".fazor").textContent, li.querySelector(".exp").textContent]));
@@ -818,7 +806,7 @@ for (const [szelesseg, magassag, arany, hol] of [[390, 450, 1, "keyboard up"], [
   await page.waitForFunction(() => window.komplex.abra().mutatott === 0);
   elvar("the working of a conversion to the polar form", JSON.stringify(await munka()), JSON.stringify([
     "r = √(x² + y²) = √(3.00² + 4.00²) = 5.00", "φ = atan2(y, x) · 180 / 3.14159265 = atan2(4.00, 3.00) · 180 / 3.14159265 = 53.13°"]));
-  await gepel("2∠400");
+  await valaszol(page, "2∠400");
   await page.waitForFunction(() => window.komplex.abra().mutatott === 6);
   elvar("the working of a conversion to the algebraic form, and its quirk", JSON.stringify(await munka()), JSON.stringify([
     "θ = φ · 3.14159265 / 180 = 400.00 · 3.14159265 / 180 = 6.98 rad", "x = r · cos θ = 2.00 · cos 6.98 = 1.53",
@@ -886,29 +874,23 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   elvar(`the English key is open beside the dialogue (${hol})`, await nyitva(), szelesseg >= 960);
   await page.click("#kulcs summary");
   elvar(`a click on the key's summary toggles it (${hol})`, await nyitva(), szelesseg < 960);
-  const jegyzet = () => page.$eval("#ujra", (p) => (p.hidden ? null : p.textContent));
-  const gepel = async (szoveg) => {
-    await page.type("#bevitel", szoveg);
-    await page.keyboard.press("Enter");
-    await page.waitForFunction(() => window.komplex.tetlen());
-  };
-  elvar(`no note at the start (${hol})`, await jegyzet(), null);
-  await gepel("7");
-  elvar(`a refused menu choice is noted (${hol})`, await jegyzet(), '"7" is not one of the choices: the menu is shown again.');
+  elvar(`no note at the start (${hol})`, await jegyzete(page), null);
+  await valaszol(page, "7");
+  elvar(`a refused menu choice is noted (${hol})`, await jegyzete(page), '"7" is not one of the choices: the menu is shown again.');
   elvar(`the log is the menu alone (${hol})`, await page.$eval("#kimenet", (k) => k.textContent), fomenu);
   await page.screenshot({ path: join(kimenetDir, `ujra-${hol}.png`) });
-  await gepel("1");
-  elvar(`the note goes with the next answer (${hol})`, await jegyzet(), null);
-  await gepel("1");
-  await gepel("3");
-  await gepel("4");
-  await gepel("9");
-  elvar(`a refused choice below a result is noted (${hol})`, await jegyzet(), '"9" is not one of the choices: the menu is shown again.');
-  await gepel("2");
-  await gepel("x");
-  elvar(`a refused operation sign is noted (${hol})`, await jegyzet(), '"x" is not one of the choices: the menu is shown again.');
-  await gepel("+");
-  elvar(`a valid sign leaves no note (${hol})`, await jegyzet(), null);
+  await valaszol(page, "1");
+  elvar(`the note goes with the next answer (${hol})`, await jegyzete(page), null);
+  await valaszol(page, "1");
+  await valaszol(page, "3");
+  await valaszol(page, "4");
+  await valaszol(page, "9");
+  elvar(`a refused choice below a result is noted (${hol})`, await jegyzete(page), '"9" is not one of the choices: the menu is shown again.');
+  await valaszol(page, "2");
+  await valaszol(page, "x");
+  elvar(`a refused operation sign is noted (${hol})`, await jegyzete(page), '"x" is not one of the choices: the menu is shown again.');
+  await valaszol(page, "+");
+  elvar(`a valid sign leaves no note (${hol})`, await jegyzete(page), null);
   await page.close();
 }
 
@@ -971,11 +953,14 @@ for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
   const kep = await letoltott(page, "#abra-png");
   elvar("Save diagram (PNG) downloads one file", Object.keys(kep).join(), "komplex-result-1.png");
   if ("komplex-result-1.png" in kep) elvar("the PNG's signature", kep["komplex-result-1.png"].slice(0, 8), "\x89PNG\r\n\x1a\n");
+  await page.click("#munka summary");  // the working open: printed, without its setting
   await page.emulateMediaType("print");
-  const lathato = await page.evaluate(() => ["#sor", ".gombok", "#sugo", "#naplo", "#kulcs", "#abra-mentes", "#sik", "#jelmagyarazat", "#kimenet"]
+  const lathato = await page.evaluate(() => ["#sor", ".gombok", "#sugo", "#naplo", "#kulcs", "#abra-mentes", "#j-egyseg",
+    "#minden-jegy", "#sik", "#jelmagyarazat", "#kimenet"]
     .map((s) => `${s} ${document.querySelector(s).getClientRects().length > 0}`).join(", "));
   elvar("printed: the result, its diagram and legend, no controls", lathato,
-    "#sor false, .gombok false, #sugo false, #naplo false, #kulcs false, #abra-mentes false, #sik true, #jelmagyarazat true, #kimenet true");
+    "#sor false, .gombok false, #sugo false, #naplo false, #kulcs false, #abra-mentes false, #j-egyseg false, #minden-jegy false, " +
+    "#sik true, #jelmagyarazat true, #kimenet true");
   // Printed text is drawn once (no halo stroked under it), on no background.
   elvar("printed: the plane's texts have no stroke", await page.$$eval("#sik text", (t) =>
     t.filter((e) => getComputedStyle(e).stroke !== "none").length), 0);
