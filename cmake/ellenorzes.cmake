@@ -39,12 +39,12 @@ endfunction()
 # named szoveg: each @name@ becomes the value of the constant name that the
 # sources in kod declare (constexpr <type> name = <value>;, integer suffixes
 # dropped), each @expression@ (integer arithmetic on such names, as
-# @87-32*ablak@) its value. A name the sources do not declare is added to
+# @87-32*ablak@ or @negyed_lepesei/2@) its value. A name the sources do not declare is added to
 # the list named hibak.
 function(komplex_kodbol szoveg kod hibak)
   set(eredmeny "${${szoveg}}")
   set(uj_hibak "")
-  string(REGEX MATCHALL "@[A-Za-z0-9_*+()-]+@" jelolok "${eredmeny}")
+  string(REGEX MATCHALL "@[A-Za-z0-9_*/+()-]+@" jelolok "${eredmeny}")
   list(REMOVE_DUPLICATES jelolok)
   foreach(jelolo IN LISTS jelolok)
     string(REGEX REPLACE "^@|@$" "" kifejezes "${jelolo}")
@@ -54,7 +54,7 @@ function(komplex_kodbol szoveg kod hibak)
     foreach(nev IN LISTS nevek)
       if(kod MATCHES "constexpr [^=;(]* ${nev} = ([^;]+);")
         set(egy "${CMAKE_MATCH_1}")
-        string(REGEX REPLACE "^([0-9]+)U?L*$" "\\1" egy "${egy}")
+        string(REGEX REPLACE "^(0x[0-9A-Fa-f]+|[0-9]+)U?L*$" "\\1" egy "${egy}")
         string(REGEX REPLACE "(^|[^A-Za-z0-9_])${nev}($|[^A-Za-z0-9_])" "\\1${egy}\\2" ertek "${ertek}")
       else()
         list(APPEND uj_hibak "it takes ${nev} from the code, whose sources declare no constexpr ${nev}")

@@ -11,6 +11,8 @@
 #   very one that the proof takes as a hypothesis or proves as its goal, so
 #   that neither can move without the other; and a numeric constant that a
 #   pinned line uses must be taken so.
+# - every bound in its proposition is such an @name@, a number of a line it
+#   pins, or one of the format's own (formatum_szamai below).
 # Gappa must prove every goal. A proof already proved in this build tree,
 # byte for byte after the constants are put in, by the same Gappa, is not
 # proved again.
@@ -105,6 +107,51 @@ foreach(definicio IN LISTS definiciok)
     list(APPEND hibak_lista "${BIZONYITAS}.g restates the code's ${nev} as a number, which it must take: ${nev} = @${nev}@")
   endif()
 endforeach()
+
+# Every bound of the proposition's intervals and comparisons is the code's:
+# an @name@ (its exponent may be the format's, -@tures@b-53), a number of a
+# line the proof pins, or one of the format's own, below. A number written
+# out there instead (a goal loosened, a range narrowed, a constant restated)
+# is refused.
+# The format's: exact small numbers, for scaled ranges ([1, 2]), integer
+# roundings (+-0.5) and exactness ([0, 0]); two units of a float in [1, 2];
+# a unit, a half and a quarter unit of a double in [1, 2]; a double-double's
+# half and quarter unit there.
+set(formatum_szamai 0 0.5 1 2 1b-22 1b-52 1b-53 1b-54 1b-105 1b-106)
+# A number as both languages may write it, in one form: 0x1p-100 and
+# 1b-100, 64.0 and 64.
+function(komplex_szam_alakja szam kimenet)
+  string(REGEX REPLACE "^0x1p\\+?(-?[0-9]+)$" "1b\\1" szam "${szam}")
+  string(REGEX REPLACE "^([0-9]+)\\.0*$" "\\1" szam "${szam}")
+  set(${kimenet} "${szam}" PARENT_SCOPE)
+endfunction()
+set(rogzitett_szamok "")
+foreach(sor IN LISTS kod_sorok)
+  string(REGEX MATCHALL "(0x[0-9a-fA-F.]+p[-+]?[0-9]+|[0-9]+\\.[0-9]*|[0-9]+)" szamok "${sor}")
+  foreach(szam IN LISTS szamok)
+    komplex_szam_alakja("${szam}" szam)
+    list(APPEND rogzitett_szamok "${szam}")
+  endforeach()
+endforeach()
+string(REGEX MATCH "{[^}]*}" allitas "${allitasok}")
+string(REGEX MATCHALL "\\[[^]]*\\]|[<>]= *[^ /)}]+" hatarok "${allitas}")
+foreach(hatar IN LISTS hatarok)
+  string(REGEX REPLACE "^\\[|\\]$|^[<>]=" "" hatar "${hatar}")
+  string(REPLACE "," ";" hatar "${hatar}")
+  foreach(szam IN LISTS hatar)
+    string(STRIP "${szam}" szam)
+    string(REGEX REPLACE "^-" "" irva "${szam}")
+    komplex_szam_alakja("${irva}" szam)
+    if(szam MATCHES "^@[^@]+@(b-?[0-9]+)?$|^1b-?@[^@]+@$")
+      continue()
+    endif()
+    if(NOT szam IN_LIST formatum_szamai AND NOT szam IN_LIST rogzitett_szamok)
+      list(JOIN formatum_szamai ", " felsorolas)
+      list(APPEND hibak_lista "${BIZONYITAS}.g writes the bound ${irva} as a number: take it from the code (@name@), or use one of the format's (${felsorolas})")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES hibak_lista)
 
 komplex_kodbol(bizonyitas "${kod}" hibak_lista)
 komplex_hibakkal_leall(hibak_lista)

@@ -16,6 +16,21 @@ komplex_kimeneti_mappa(kimenet_mappa)
 komplex_forrasok(forras ${FORRAS}/src/maths/${MAPPA} ${FORRAS}/src/maths/common)
 file(READ ${FORRAS}/src/maths/${MAPPA}/${NEV}.sollya szkript)
 set(hiba "")
+# Each claim (the last argument of a bound's call, korlat, meret or szam) is
+# the code's, @name@, or the format's own (2^-53, a double's half unit, as
+# -53): a claim written out as a number could be looser than the constant
+# a proof takes, or drift from it.
+string(REPLACE ";" "<pv>" sorok "${szkript}")  # a list's separator, and Sollya's
+string(REGEX MATCHALL "(^|\n)(korlat|meret|szam)\\([^\n]*\\)<pv>" hivasok "${sorok}")
+foreach(hivas IN LISTS hivasok)
+  string(REGEX REPLACE "^.*, *([^,]+)\\)<pv>$" "\\1" allitas "${hivas}")
+  string(STRIP "${allitas}" allitas)
+  if(NOT allitas MATCHES "^@[A-Za-z0-9_]+@$" AND NOT allitas STREQUAL "-53")
+    string(STRIP "${hivas}" hivas)
+    string(REPLACE "<pv>" "" hivas "${hivas}")
+    list(APPEND hiba "${NEV}.sollya claims ${allitas} as a number: take it from the code (@name@): ${hivas}")
+  endif()
+endforeach()
 komplex_kodbol(szkript "${forras}" hiba)
 komplex_hibakkal_leall(hiba)
 set(kitoltott ${kimenet_mappa}/sollya/${NEV}.sollya)

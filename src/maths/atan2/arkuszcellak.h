@@ -23,6 +23,9 @@ constexpr double cella_p4_meret = 0x1.8e6p-27;
 constexpr double cella_p5_meret = 0x1.9993p-33;
 constexpr double cella0_hiba = 0x1p-49;
 constexpr double cella_szelesseg = 0.5;
+// atan t within this of atan T relatively, t the quotient T rounded
+// (arkusztangens.sollya certifies it).
+[[maybe_unused]] constexpr double atan_hanyados_hiba = 0x1.48p-53;
 // The ranges the proofs take for what the cells reach: atan c for the cells
 // i >= 1 and atan T over them (from atan(1/128)); the other quadrants'
 // values, pi/2 - atan c, pi - atan c and pi/2 + atan c, and their true

@@ -151,8 +151,8 @@ constexpr float haromnegyed_pi_f = 0x1.2d97c8p+1F;
 
 // atan u = u + u P(u^2): the series' coefficients (-1)^k / (2k + 1) rounded
 // to double (arkusztangens.sollya produces them). To u^15, for |u| <=
-// 2^-7 (and a rounding beyond), the error is below 2^-69.5 |atan u| and
-// |P| < 2^-15.5, certified by arkusztangens.sollya.
+// 2^-7 (and a rounding beyond), the error is below dd_polinom_relativ_hiba
+// |atan u| and |P| < 2^p15_merete, certified by arkusztangens.sollya.
 constexpr double at3 = -0x1.5555555555555p-2;
 constexpr double at5 = 0x1.999999999999ap-3;
 constexpr double at7 = -0x1.2492492492492p-3;
@@ -164,6 +164,24 @@ constexpr double at15 = -0x1.1111111111111p-4;
 // arkusztangens.sollya certifies and arkusztangens_ketszeres.g takes, here
 // once for both (the code itself has no use for it).
 [[maybe_unused]] constexpr double dd_polinom_hiba = 0x1p-76;
+[[maybe_unused]] constexpr double p15_merete = -15.5;
+// And relatively, |u + u P(u^2) - atan u| / |atan u|.
+[[maybe_unused]] constexpr double dd_polinom_relativ_hiba = 0x1p-69;
+// The quotients' error relatively (arkusztangens_hanyados.g's goal), and
+// what the double-double path's proofs take of its ranges: the cells c =
+// i/64 from the first on, half a cell (|t - c| within it; t at least it past
+// cell 0); |u| <= 1/128 and its roundings below u_felso, and so |atan u|;
+// u.lo within half a unit of u.hi; the table's atan c from atan(1/64) on;
+// in cell 0, the least quotient that the proof covers (below it, only the
+// quadrant's pi/2 - v and pi - v use v) and the least arctangent there.
+[[maybe_unused]] constexpr double hanyados_hiba = 0x1p-99;
+[[maybe_unused]] constexpr double cella_lepes = 0x1p-6;
+[[maybe_unused]] constexpr double cella_fel = 0x1p-7;
+[[maybe_unused]] constexpr double u_felso = 0.0079;
+[[maybe_unused]] constexpr double u_lo_felso = 0x1p-60;
+[[maybe_unused]] constexpr double atan_cella_also = 0.0156237;
+[[maybe_unused]] constexpr double kicsi_hanyados = 0x1p-60;
+[[maybe_unused]] constexpr double kicsi_atan = 0x1p-61;
 
 // The cell i/64 nearest t in [0, 1], rounded on exact values: t 64 is exact,
 // and so is its fraction; adding a half first would round up from just below
@@ -183,7 +201,7 @@ int atan_cella(double t)
 // with t - c exact in its high part (Sterbenz: t.hi and c are within a
 // factor 2 once c >= 1/64) and t c exact (ket_szorzat), so u is exact to
 // about 2^-100 of itself, |u| <= 1/128. atan u = u + u P(u^2), P to u^15
-// above (within 2^-69.5 of atan u); P is evaluated in double from u.hi^2,
+// above (within dd_polinom_relativ_hiba of atan u); P is evaluated in double from u.hi^2,
 // |P| < 2^-15.5, so u P is exact to about 2^-67 |u|, and so is u.lo P left
 // out. The table is exact to 2^-106. For i >= 1, atan t >= atan(1/128) >
 // |u|; for i = 0, u = t. pi/2 - a and pi - a only shrink the relative error

@@ -31,7 +31,7 @@
 #   arkusztangens.sollya certifies it within cella_hiba of atan((i - 1/2)/64),
 #   the least atan t in the cell, with room for atan T being at least that
 #   times 1 - 2^-53;
-# - |FT - F0| <= 0x1.48p-53 V: atan is 1-Lipschitz, |t - T| <= 2^-53 T
+# - |FT - F0| <= atan_hanyados_hiba V: atan is 1-Lipschitz, |t - T| <= 2^-53 T
 #   (arkusztangens_cella.g) and T <= (4/pi) atan T for T in [0, 1].
 #
 # This file: the first quadrant's formula atan t, cells i >= 1 (split where
@@ -53,7 +53,7 @@ V = H + F0;
 { d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [@cella_h_also@, @cella_felso@] /\ (h - H) / H in [-1b-53, 1b-53] /\ F0 / H in [-@cella_szelesseg@, @cella_szelesseg@] /\ V in [@cella_v_also@, @cella_felso@]
-  /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
+  /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-@atan_hanyados_hiba@, @atan_hanyados_hiba@]
   -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
 (v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;

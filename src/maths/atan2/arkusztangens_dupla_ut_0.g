@@ -15,7 +15,7 @@
 # Cell 0's value h is 0 and its p2 = p4 = 0 (the line above): h + A = A,
 # p1 + 0 d = p1 and p3 + 0 d = p3 exactly. d = 64 t >= 2^-34, since t >=
 # 2^-40 on this path. Hypotheses: the polynomial within 2^-49 of FT = atan t
-# relatively (arkusztangens.sollya), FT within 0x1.48p-53 of F0 = atan T
+# relatively (arkusztangens.sollya), FT within atan_hanyados_hiba of F0 = atan T
 # (1-Lipschitz, |t - T| <= 2^-53 T, T <= (4/pi) atan T). MA >= 2^-41 > 0 and
 # |MB| <= 2^-16 MA, so neither MA nor MA + MB is zero.
 @rnd = float<ieee_64, ne>;
@@ -32,7 +32,7 @@ Md3 = Md2 * d;
 MA = d * p1;
 MB = Md3 * (p3 + Md2 * p5);
 Mv = MA + MB;
-{ d / 64 in [@legkisebb_hanyados@, 1b-7] /\ (Mv - FT) / FT in [-@cella0_hiba@, @cella0_hiba@] /\ (FT - F0) / F0 in [-0x1.48p-53, 0x1.48p-53]
+{ d / 64 in [@legkisebb_hanyados@, @cella_fel@] /\ (Mv - FT) / FT in [-@cella0_hiba@, @cella0_hiba@] /\ (FT - F0) / F0 in [-@atan_hanyados_hiba@, @atan_hanyados_hiba@]
   -> (v - F0) / F0 in [-@tures@b-53, @tures@b-53] /\ (v - F0) / v in [-@tures@b-53, @tures@b-53] }
 (v - F0) / v -> ((v - F0) / F0) / (1 + (v - F0) / F0);
 d -> (d / 64) * 64;

@@ -33,7 +33,7 @@ V = H + F0;
 { d in [-0.5, 0.5] /\ p1 in [-@cella_p1_meret@, @cella_p1_meret@] /\ p2 in [-@cella_p2_meret@, @cella_p2_meret@]
   /\ p3 in [-@cella_p3_meret@, @cella_p3_meret@] /\ p4 in [-@cella_p4_meret@, @cella_p4_meret@] /\ p5 in [-@cella_p5_meret@, @cella_p5_meret@]
   /\ H in [@negyedek_also@, @negyedek_felso@] /\ (h - H) / H in [-1b-53, 1b-53] /\ V in [@negyedek_also@, @negyedek_felso@]
-  /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-0x1.48p-53, 0x1.48p-53]
+  /\ (MA + MB - FT) / V in [-@cella_hiba@, @cella_hiba@] /\ (FT - F0) / V in [-@atan_hanyados_hiba@, @atan_hanyados_hiba@]
   -> (v - V) / V in [-@tures@b-53, @tures@b-53] /\ (v - V) / v in [-@tures@b-53, @tures@b-53] }
 (v - V) / v -> ((v - V) / V) / (1 + (v - V) / V);
 (v - V) / V -> (v - Mv) / V + ((h - H) / H) * (H / V) + (MA + MB - FT) / V + (FT - F0) / V;

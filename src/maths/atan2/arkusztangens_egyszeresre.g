@@ -35,8 +35,8 @@
 #   least 2^-40, or near pi/2 or pi), so every value here stays normal and
 #   scales exactly; |lo| <= 2^-53, half a unit of hi (the two-sum);
 # - F = itt and A = alatta or folotte, neighbouring floats: F in [1, 2]
-#   (the float nearest hi), A in [0.5, 3]; |hi - M| <= 2^-22, half a unit of
-#   itt from hi plus at most half a unit of it to M;
+#   (the float nearest hi), A within a unit of F, at most 2^-22; |hi - M| <=
+#   2^-22, half a unit of itt from hi plus at most half a unit of it to M;
 # - halving: S / 2 and S * 0.5 are the same real, so they round alike.
 @rnd = float<ieee_64, ne>;
 @egy = float<ieee_32, ne>;
@@ -58,7 +58,7 @@ Y = V / (1 - R * r);
 
 # The midpoint and hi - M are exact; then the two ends.
 { R in [@ketszeres_korlat@, @ketszeres_korlat@] /\ r in [-1, 1] /\ hi in [1, 2] /\ lo in [-1b-53, 1b-53]
-  /\ F in [1, 2] /\ A in [0.5, 3] /\ hi - M in [-1b-22, 1b-22]
+  /\ F in [1, 2] /\ A - F in [-1b-22, 1b-22] /\ hi - M in [-1b-22, 1b-22]
   -> S - (A + F) in [0, 0] /\ M - S * 0.5 in [0, 0] /\ D - (hi - M) in [0, 0]
   /\ h - ((Y - M) - s) >= 0 /\ h + ((Y - M) - s) >= 0 }
 
@@ -67,3 +67,4 @@ h - ((Y - M) - s) -> (h - (e + t)) + (e - m * hi) + (m - R) * hi + R * (hi * (1 
 h + ((Y - M) - s) -> (h - (e + t)) + (e - m * hi) + (m - R) * hi + R * (hi * (1 + r) + r * (Y - hi))
   + (t - (s - (D + lo))) + ((hi - M) - D);
 Y - hi -> lo + R * r * Y;
+A -> F + (A - F);

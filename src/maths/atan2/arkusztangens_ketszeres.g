@@ -4,6 +4,7 @@
 # test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code gives the rounding test that bound:
 # source: arkusztangens.cpp
+# source: arkuszcellak.h
 # code: if (!csak_lassan && egyszeresre_dontheto(v, ketszeres_korlat, eredmeny))
 #
 # Variables: t = k/n exactly and t_hi + t_lo its double-double quotient; c
@@ -14,19 +15,20 @@
 # W2..W4 the same in exact arithmetic, T = atan c, AU = atan Mu.
 #
 # Hypotheses, and why they hold:
-# - t_hi + t_lo within 2^-99 of t, and U_hi + U_lo within 2^-99 of S / N
+# - t_hi + t_lo within hanyados_hiba of t, and U_hi + U_lo within it of S / N
 #   (arkusztangens_hanyados.g), each low part within half a unit of its
 #   high part (two-sum);
 # - the two-sums and the exact product (ket_osszeg, ket_szorzat) are exact:
 #   Knuth's two-sum always, the product with a fused multiply-add or
 #   Dekker's split for these magnitudes;
 # - the approximation (arkusztangens.sollya): |Mu P(Mu^2) - (atan Mu - Mu)|
-#   < 2^-76.5 for |Mu| <= 2^-7, and < 2^-69.5 |atan Mu| relatively;
+#   < dd_polinom_hiba for |Mu| <= u_felso, and < dd_polinom_relativ_hiba
+#   |atan Mu| relatively;
 # - Thi + Tlo, ph + pl, pih + pil the double-doubles nearest to atan c,
 #   pi/2 and pi (the table test with MPFR, arkusztangens.sollya).
 #
-# This file: the cells c >= 1/64. The cell is chosen on exact values, so
-# |t_hi - c| <= 1/128; that t_hi - c is exact is a goal below. Split where T
+# This file: the cells c >= cella_lepes. The cell is chosen on exact values,
+# so |t_hi - c| <= cella_fel; that t_hi - c is exact is a goal below. Split where T
 # crosses a power of two. arkusztangens_ketszeres_0.g: c = 0.
 @rnd = float<ieee_64, ne>;
 at3 = @at3@;
@@ -98,14 +100,14 @@ W4 = P - W2;
 SS = S_hi + S_lo;
 NN = N_hi + N_lo;
 
-{ c in [0.015625, 1] /\ t in [0.0078125, 1] /\ t - c in [-0.0078125, 0.0078125] /\ t_hi in [0.0078125, 1]
-  /\ t_hi - c in [-0.0078125, 0.0078125]
-  /\ t_hi + t_lo - t in [-1b-99, 1b-99] /\ t_lo in [-1b-53, 1b-53]
-  /\ U_hi + U_lo - SS / NN in [-1b-106, 1b-106] /\ U_lo in [-1b-60, 1b-60] /\ U_hi in [-0.0079, 0.0079]
-  /\ T in [0.0156237, 0.7854] /\ Thi - T in [-1b-53, 1b-53] /\ Thi + Tlo - T in [-1b-106, 1b-106] /\ Tlo in [-1b-54, 1b-54]
-  /\ AU in [-0.00783, 0.00783] /\ Mu + Mu * MP - AU in [-@dd_polinom_hiba@, @dd_polinom_hiba@]
-  /\ P2 in [1.5707963267, 1.5707963268] /\ ph + pl - P2 in [-1b-106, 1b-106]
-  /\ P in [3.1415926535, 3.1415926536] /\ pih + pil - P in [-1b-105, 1b-105]
+{ c in [@cella_lepes@, 1] /\ t in [@cella_fel@, 1] /\ t - c in [-@cella_fel@, @cella_fel@] /\ t_hi in [@cella_fel@, 1]
+  /\ t_hi - c in [-@cella_fel@, @cella_fel@]
+  /\ t_hi + t_lo - t in [-@hanyados_hiba@, @hanyados_hiba@] /\ t_lo in [-1b-53, 1b-53]
+  /\ U_hi + U_lo - SS / NN in [-1b-106, 1b-106] /\ U_lo in [-@u_lo_felso@, @u_lo_felso@] /\ U_hi in [-@u_felso@, @u_felso@]
+  /\ T in [@atan_cella_also@, @cella_felso@] /\ Thi - T in [-1b-53, 1b-53] /\ Thi + Tlo - T in [-1b-106, 1b-106] /\ Tlo in [-1b-54, 1b-54]
+  /\ AU in [-@u_felso@, @u_felso@] /\ Mu + Mu * MP - AU in [-@dd_polinom_hiba@, @dd_polinom_hiba@]
+  /\ ph + pl - P2 in [-1b-106, 1b-106]
+  /\ pih + pil - P in [-1b-105, 1b-105]
   -> sz_hi - (t_hi - c) in [0, 0] /\ (V - W) / W in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (F - W2) / W2 in [-@ketszeres_korlat@, @ketszeres_korlat@]
      /\ (G - W3) / W3 in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (D - W4) / W4 in [-@ketszeres_korlat@, @ketszeres_korlat@] }
 (F - W2) / W2 -> ((a2 - (a1lo + (pl - V_lo))) + (ph + pl - P2) - (V - W)) / W2;

@@ -4,6 +4,7 @@
 # test maths.gappa_* runs this with Gappa and fails unless every goal is
 # proved, or unless the code gives the rounding test that bound:
 # source: arkusztangens.cpp
+# source: arkuszcellak.h
 # code: if (!csak_lassan && egyszeresre_dontheto(v, ketszeres_korlat, eredmeny))
 #
 # Variables: t = k/n exactly and t_hi + t_lo its double-double quotient; c
@@ -14,20 +15,21 @@
 # W2..W4 the same in exact arithmetic, T = atan c, AU = atan Mu.
 #
 # Hypotheses, and why they hold:
-# - t_hi + t_lo within 2^-99 of t, and U_hi + U_lo within 2^-99 of S / N
+# - t_hi + t_lo within hanyados_hiba of t, and U_hi + U_lo within it of S / N
 #   (arkusztangens_hanyados.g), each low part within half a unit of its
 #   high part (two-sum);
 # - the two-sums and the exact product (ket_osszeg, ket_szorzat) are exact:
 #   Knuth's two-sum always, the product with a fused multiply-add or
 #   Dekker's split for these magnitudes;
 # - the approximation (arkusztangens.sollya): |Mu P(Mu^2) - (atan Mu - Mu)|
-#   < 2^-76.5 for |Mu| <= 2^-7, and < 2^-69.5 |atan Mu| relatively;
+#   < dd_polinom_hiba for |Mu| <= u_felso, and < dd_polinom_relativ_hiba
+#   |atan Mu| relatively;
 # - Thi + Tlo, ph + pl, pih + pil the double-doubles nearest to atan c,
 #   pi/2 and pi (the table test with MPFR, arkusztangens.sollya).
 #
 # This file: the cell c = 0, where S = t, N = 1 and the table's 0 leave
-# V = U_hi + x2 exactly, for t in [2^-60, 2^-7], split at every power of two.
-# Below 2^-60 only the quadrant's pi/2 - v and pi - v use v (smaller
+# V = U_hi + x2 exactly, for t in [kicsi_hanyados, cella_fel], split at
+# every power of two (atan t >= kicsi_atan there). Below it only the quadrant's pi/2 - v and pi - v use v (smaller
 # quotients without them are the tiny angles, settled apart), where
 # |v - atan t| < 2^-110 is below 2^-110 of the result.
 @rnd = float<ieee_64, ne>;
@@ -71,10 +73,10 @@ D = d1 + d2;
 W2 = P2 - AU;
 W3 = P - AU;
 W4 = P - W2;
-{ t in [1b-60, 0.0078125] /\ (U_hi - t) / t in [-1b-52, 1b-52] /\ (U_hi + U_lo - t) / t in [-1b-99, 1b-99]
-  /\ (Md - AU) / AU in [-1b-69, 1b-69] /\ AU in [1b-61, 0.0079]
-  /\ P2 in [1.5707963267, 1.5707963268] /\ ph + pl - P2 in [-1b-106, 1b-106]
-  /\ P in [3.1415926535, 3.1415926536] /\ pih + pil - P in [-1b-105, 1b-105]
+{ t in [@kicsi_hanyados@, @cella_fel@] /\ (U_hi - t) / t in [-1b-52, 1b-52] /\ (U_hi + U_lo - t) / t in [-@hanyados_hiba@, @hanyados_hiba@]
+  /\ (Md - AU) / AU in [-@dd_polinom_relativ_hiba@, @dd_polinom_relativ_hiba@] /\ AU in [@kicsi_atan@, @u_felso@]
+  /\ ph + pl - P2 in [-1b-106, 1b-106]
+  /\ pih + pil - P in [-1b-105, 1b-105]
   -> (V - AU) / AU in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (F - W2) / W2 in [-@ketszeres_korlat@, @ketszeres_korlat@]
      /\ (G - W3) / W3 in [-@ketszeres_korlat@, @ketszeres_korlat@] /\ (D - W4) / W4 in [-@ketszeres_korlat@, @ketszeres_korlat@] }
 V -> U_hi + x2;

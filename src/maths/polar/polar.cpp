@@ -43,6 +43,14 @@ using szinusztabla::szaz28_per_pi;
 // (polinomok.h). Every step is odd or even in x, so -x gives the negated
 // sine and the same cosine, bit for bit.
 constexpr double polar_hatar = 0x1p20;  // polar_redukcio.g proves the reduction below it
+// r is within polar_redukcio_hiba of x - n pi/128, and within
+// polar_redukcio_relativ of it relatively where that is at least
+// polar_kicsi_fele (polar_redukcio.g's goals, polar_duplan*.g's hypotheses);
+// a smaller r than polar_kicsi (n != 0) is left to the slow path.
+[[maybe_unused]] constexpr double polar_redukcio_hiba = 1.75e-18;
+[[maybe_unused]] constexpr double polar_redukcio_relativ = 2.3e-16;
+constexpr double polar_kicsi = 0x1p-30;
+[[maybe_unused]] constexpr double polar_kicsi_fele = 0x1p-31;
 bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
 {
     if (!(std::fabs(x) < polar_hatar))  // also infinities and NaN
@@ -53,7 +61,7 @@ bool szogfuggvenyek_duplan(double x, szinusz_koszinusz& sc)
     }
     const double n = (x * szaz28_per_pi + egeszre_kerekito) - egeszre_kerekito;
     const double r = ((x - n * q1) - n * q2) - n * q3;
-    if (std::fabs(r) < 0x1p-30 && n != 0)
+    if (std::fabs(r) < polar_kicsi && n != 0)
         return false;
     const auto ni = static_cast<std::uint64_t>(static_cast<std::int64_t>(n));
     // n pi/128 is 2n pi/256; the table's high parts are the doubles nearest.

@@ -5,6 +5,7 @@
 # below:
 # source: polar.cpp
 # source: sincos/polinomok.h
+# source: sincos/szinusztabla.h
 # code: if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos) &&
 # code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes))
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
@@ -16,14 +17,18 @@
 # true sin x and cos x, SR, CR the true sin R and cos R.
 #
 # Hypotheses, and why they hold:
-# - |R| <= tartomany_128, |r - R| <= 1.75e-18 (polar_redukcio.g);
+# - |R| <= tartomany_128, |r - R| <= polar_redukcio_hiba (polar_redukcio.g);
+# - a = j P128, P128 = pi/128 within q_reszek_hiba of q1 + q2 + q3
+#   (pontos.sollya);
 # - the quarter turns: with n = 64 m + j, S and C are sin, cos (j pi/128)
 #   swapped and negated by m; since rounding is symmetric, s and c are then
 #   exactly the c and s (or their negatives) of j, so j = 0..64 suffices.
 #   This file: j = 1..32 (S = sin a, C = cos a, a = j pi/128);
 #   polar_duplan_negyed.g: j = 32..63, S = cos b, C = sin b, b = (64 - j)
 #   pi/128; polar_duplan_0.g: j = 0 and 64, where the result may be tiny;
-# - S, C lie within the next term of their alternating Taylor series, and
+# - S, C lie within the next term of their alternating Taylor series, at
+#   most tabla_szinusz_maradek and tabla_koszinusz_maradek for a <= pi/4
+#   (pontos.sollya), and
 #   Shi, Chi are their nearest doubles (Szogfuggvenyek.TablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-77 (EP), |1 + MQ - cos R| <
 #   2^-84 (EQ) for |R| <= tartomany_128, the reduction's whole reach
@@ -47,6 +52,9 @@ kz2 = @kz2@;
 kz4 = @kz4@;
 kz6 = @kz6@;
 kz8 = @kz8@;
+q1 = @q1@;
+q2 = @q2@;
+q3 = @q3@;
 
 j = int<ne>(j_);
 a = j * P128;
@@ -72,8 +80,9 @@ CX = C * CR - S * SR;
 Ms = Shi + (Chi * R + (Shi * MQ + Chi * R * MP));
 Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 
-{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
-  /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
+{ j in [1, @fel_negyed/2@] /\ P128 - (q1 + q2 + q3) in [-@q_reszek_hiba@, @q_reszek_hiba@] /\ R in [-@tartomany_128@, @tartomany_128@]
+  /\ r - R in [-@polar_redukcio_hiba@, @polar_redukcio_hiba@]
+  /\ S - (a - a * a * a / 6) in [0, @tabla_szinusz_maradek@] /\ C - (1 - a * a / 2) in [0, @tabla_koszinusz_maradek@]
   /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
   -> (s - SX) / SX in [-@polar_duplan_hiba@, @polar_duplan_hiba@] /\ (c - CX) / CX in [-@polar_duplan_hiba@, @polar_duplan_hiba@]
      /\ (s - SX) / s in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c - CX) / c in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }

@@ -5,6 +5,7 @@
 # proved, or unless the code holds the lines marked "code:" below:
 # source: polar.cpp
 # source: sincos/polinomok.h
+# source: sincos/szinusztabla.h
 # code: if (szogfuggvenyek_duplan(radian, sc_d) && szorzat_floatja(sc_d.cos, hossz, polar_ablak, m.valos) &&
 # code: szorzat_floatja(sc_d.sin, hossz, polar_ablak, m.kepzetes))
 # code: sc.sin = s_t + (cr + (s_t * q + cr * p));
@@ -17,6 +18,9 @@ kz2 = @kz2@;
 kz4 = @kz4@;
 kz6 = @kz6@;
 kz8 = @kz8@;
+q1 = @q1@;
+q2 = @q2@;
+q3 = @q3@;
 
 j = int<ne>(j_);
 a = j * P128;
@@ -42,8 +46,9 @@ CX = C * CR - S * SR;
 Ms = Shi + (Chi * R + (Shi * MQ + Chi * R * MP));
 Mc = Chi - (Shi * R - (Chi * MQ - Shi * R * MP));
 
-{ j in [1, 32] /\ P128 in [0.0245436926061702, 0.0245436926061703] /\ R in [-@tartomany_128@, @tartomany_128@] /\ r - R in [-1.75e-18, 1.75e-18]
-  /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
+{ j in [1, @fel_negyed/2@] /\ P128 - (q1 + q2 + q3) in [-@q_reszek_hiba@, @q_reszek_hiba@] /\ R in [-@tartomany_128@, @tartomany_128@]
+  /\ r - R in [-@polar_redukcio_hiba@, @polar_redukcio_hiba@]
+  /\ C - (a - a * a * a / 6) in [0, @tabla_szinusz_maradek@] /\ S - (1 - a * a / 2) in [0, @tabla_koszinusz_maradek@]
   /\ EP in [-@szinusz_hiba_128@, @szinusz_hiba_128@] /\ EQ in [-@koszinusz_hiba_128@, @koszinusz_hiba_128@]
   -> (s - SX) / SX in [-@polar_duplan_hiba@, @polar_duplan_hiba@] /\ (c - CX) / CX in [-@polar_duplan_hiba@, @polar_duplan_hiba@]
      /\ (s - SX) / s in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] /\ (c - CX) / c in [-@polar_ablak-1@b-53, @polar_ablak-1@b-53] }

@@ -1,9 +1,9 @@
 # The polar fields' plain reduction (szogfuggvenyek_duplan_uton in
 # polar.cpp), x = n pi/128 + r for pi/256 < x < 2^20: n, the integer nearest
 # the double x 128/pi, leaves |R| <= pi/256 (and a trifle), the products n Q1,
-# n Q2 and x - n Q1 are exact, and r is within 1.75e-18 of R = x - n pi/128,
-# and within 2.3e-16 of it relatively where |R| >= 2^-31 (the code takes r
-# only where |r| >= 2^-30). The test maths.gappa_* runs this with Gappa and
+# n Q2 and x - n Q1 are exact, and r is within polar_redukcio_hiba of R = x -
+# n pi/128, and within polar_redukcio_relativ of it relatively where |R| >=
+# polar_kicsi_fele (the code takes r only where |r| >= polar_kicsi). The test maths.gappa_* runs this with Gappa and
 # fails unless every goal is proved, or unless the code holds the lines
 # marked "code:" below:
 # source: polar.cpp
@@ -14,9 +14,10 @@
 # code: const double r = ((x - n * q1) - n * q2) - n * q3;
 #
 # Hypotheses, and why they hold:
-# - x a double in [0.0122, 2^20] with n >= 1 (where n = 0, r = x exactly;
+# - x a double in [0, 2^20] with n >= 1 (where n = 0, r = x exactly;
 #   x < 0 gives -n and -r exactly, every step being odd); n's upper end,
-#   below 2^26 as the parts need, Gappa derives (a goal);
+#   below 2^26 as the parts need, Gappa derives, with the products'
+#   exactness (goals);
 # - n = int<ne>(x cp): adding 1.5 2^52 rounds a value below 2^51 to its
 #   nearest integer (ties to even, as 1.5 2^52 is even), and subtracting it
 #   again is exact;
@@ -38,11 +39,11 @@ t rnd= h - nq2;
 r rnd= t - nq3;
 R = x - n * PI128;
 
-{ x in [0.0122, @polar_hatar@] /\ n in [1, 1b40] /\ cp * PI128 - 1 in [-1b-53, 1b-53]
-  /\ PI128 in [0.0245436926061702, 0.0245436926061703] /\ PI128 - (q1 + q2 + q3) in [-@q_reszek_hiba@, @q_reszek_hiba@]
-  -> n in [1, 42722830] /\ R in [-@tartomany_128@, @tartomany_128@] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
-  /\ r - R in [-1.75e-18, 1.75e-18]
-  /\ (|R| in [1b-31, @tartomany_128@] -> (r - R) / R in [-2.3e-16, 2.3e-16]) }
+{ x in [0, @polar_hatar@] /\ n >= 1 /\ cp * PI128 - 1 in [-1b-53, 1b-53]
+  /\ PI128 - (q1 + q2 + q3) in [-@q_reszek_hiba@, @q_reszek_hiba@]
+  -> R in [-@tartomany_128@, @tartomany_128@] /\ nq1 - n * q1 in [0, 0] /\ nq2 - n * q2 in [0, 0] /\ h - (x - nq1) in [0, 0]
+  /\ r - R in [-@polar_redukcio_hiba@, @polar_redukcio_hiba@]
+  /\ (|R| in [@polar_kicsi_fele@, @tartomany_128@] -> (r - R) / R in [-@polar_redukcio_relativ@, @polar_redukcio_relativ@]) }
 
 x -> R + n * PI128;
 h - nq2 -> R + n * (PI128 - q1 - q2) + (h - (x - nq1)) - (nq1 - n * q1) - (nq2 - n * q2);

@@ -2,8 +2,8 @@
 // (pontos.cpp) and the polar fields' plain one (polar.cpp): sin h = h +
 // h P(h^2) and cos h = 1 + Q(h^2), Taylor's coefficients rounded to double
 // (pontos.sollya produces them). Their errors, below, are certified by
-// pontos.sollya on the whole reach of the reductions, and with |P| < 2^-17.2
-// and |Q| < 2^-15.6 there, resp. |P| < 2^-15.2 and |Q| < 2^-13.6.
+// pontos.sollya on the whole reach of the reductions, as are their sizes
+// there.
 #pragma once
 
 namespace polinom {
@@ -24,6 +24,12 @@ constexpr double szinusz0_hiba_256 = 3.69e-22;   // 2^-71.2
 constexpr double szinusz_hiba_128 = 0x1p-77;
 constexpr double koszinusz_hiba_128 = 0x1p-84;
 constexpr double szinusz0_hiba_128 = 0x1p-70;
+// The polynomials' sizes there, as powers of two: |P| < 2^p_merete_256 and
+// |Q| < 2^q_merete_256 for |h| <= tartomany_256, and so for tartomany_128.
+[[maybe_unused]] constexpr double p_merete_256 = -17.2;
+[[maybe_unused]] constexpr double q_merete_256 = -15.6;
+[[maybe_unused]] constexpr double p_merete_128 = -15.2;
+[[maybe_unused]] constexpr double q_merete_128 = -13.6;
 
 constexpr double sz3 = -0x1.5555555555555p-3;
 constexpr double sz5 = 0x1.1111111111111p-7;

@@ -170,6 +170,9 @@ constexpr double kozvetlen_hatar = 0x1p19;    // redukcio_256.g: the direct redu
 constexpr double kozel_hatar = 0x1p-18;       // pontos_kozel.g: its error small enough from it on
 constexpr double korlat_altalanos = 2.3e-20;  // pontos_ketszeres*.g: the values' bounds, and
 constexpr double korlat_kozel = 3.9e-20;      // the rounding test's range (pontos_duplara_dontheto.g)
+// pontos_kozel.g's goal, pontos_ketszeres_0.g's hypothesis: r's error relatively
+// next to a multiple of pi/2, from kozel_hatar on.
+[[maybe_unused]] constexpr double kozel_relativ_hiba = 0x1p-70;
 
 // sin x and cos x in double-double, for finite |x| >= 2^-27: reduced by
 // pi/256 directly below 2^19, except near a multiple of pi/2 (n a non-zero

@@ -7,6 +7,7 @@
 # source: pontos.cpp
 # source: polinomok.h
 # source: redukcio.h
+# source: szinusztabla.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
 # code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
@@ -23,7 +24,9 @@
 # - |R| <= tartomany_256, and rhi + rlo within redukcio_hiba of R:
 #   the direct reduction leaves redukcio_256_hiba (redukcio_256.g), the exact one
 #   followed by the same steps redukcio_hiba (redukcio_osszetett.g); |rlo| <=
-#   2^-61, half a unit of rhi;
+#   redukcio_lo_felso, half a unit of rhi;
+# - a = j P256, P256 = pi/256 within p_reszek_hiba of the parts p1 + p2 + p3
+#   (pontos.sollya);
 # - the two-sums and exact products (ket_osszeg, ket_szorzat) are exact, and
 #   are written out here as such (s1lo = Shi + ch_hi - s1);
 # - the quarter turns: with n = 128 m + j, S and C are sin, cos (j pi/256)
@@ -33,7 +36,9 @@
 #   sin a, C = cos a, a = j pi/256); pontos_ketszeres_negyed.g: j = 64..127,
 #   S = cos b, C = sin b, b = (128 - j) pi/256; pontos_ketszeres_0.g: j = 0
 #   and 128, where the result may be tiny;
-# - S, C lie within the next term of their alternating Taylor series, and
+# - S, C lie within the next term of their alternating Taylor series, at
+#   most tabla_szinusz_maradek and tabla_koszinusz_maradek for a <= pi/4
+#   (pontos.sollya), and
 #   Shi + Slo, Chi + Clo are their nearest double-doubles
 #   (Szogfuggvenyek.TablesAreMpfrs);
 # - the polynomials: |R + R MP - sin R| < 2^-78.5 (EP), |1 + MQ - cos R| <
@@ -52,6 +57,9 @@ kz2 = @kz2@;
 kz4 = @kz4@;
 kz6 = @kz6@;
 kz8 = @kz8@;
+p1 = @p1@;
+p2 = @p2@;
+p3 = @p3@;
 
 j = int<ne>(j_);
 a = j * P256;
@@ -107,12 +115,12 @@ CX = C * CR - S * SR;
 Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
-{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
-  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-1b-61, 1b-61]
-  /\ S - (a - a * a * a / 6) in [0, 0.0026] /\ C - (1 - a * a / 2) in [0, 0.0163]
+{ j in [1, @fel_negyed@] /\ P256 - (p1 + p2 + p3) in [-@p_reszek_hiba@, @p_reszek_hiba@] /\ R in [-@tartomany_256@, @tartomany_256@]
+  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-@redukcio_lo_felso@, @redukcio_lo_felso@]
+  /\ S - (a - a * a * a / 6) in [0, @tabla_szinusz_maradek@] /\ C - (1 - a * a / 2) in [0, @tabla_koszinusz_maradek@]
   /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
   -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]
-     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
+     /\ (j in [2, @fel_negyed@] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

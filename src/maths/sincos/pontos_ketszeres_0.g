@@ -6,6 +6,7 @@
 # rounding tests:
 # source: pontos.cpp
 # source: polinomok.h
+# source: redukcio.h
 # code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
 # code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
 #
@@ -13,14 +14,14 @@
 # (every product with 0 or 1 and every sum with 0 exact), and the sine may
 # be tiny, so r's error must be small relatively. Hypotheses, and why they
 # hold:
-# - R from 2^-61 to tartomany_256 (r >= 0 by symmetry): where n = 0, r = x
+# - R from legkisebb_maradek to tartomany_256 (r >= 0 by symmetry): where n = 0, r = x
 #   itself, at least 2^-27; the direct reduction is taken where n is another
 #   multiple of 128 only for |r| >= 2^-18, where its error, redukcio_256_hiba
 #   (redukcio_256.g), is below 2^-72 of R; elsewhere the exact reduction
 #   leaves 2^-104 of R (redukcio_pontos.g) and, as m = 0 in the step after
-#   it, the same R; no double comes nearer than 2^-61.54 pi/2 to a multiple
-#   of pi/2 (Cellahatar's lattice search);
-# - so (rhi + rlo - R) / R within 2^-70, and rhi within 2^-52 of R;
+#   it, the same R; no double comes nearer than legkisebb_tort pi/2 to a
+#   multiple of pi/2 (Cellahatar's lattice search);
+# - so (rhi + rlo - R) / R within kozel_relativ_hiba (pontos_kozel.g), and rhi within 2^-52 of R;
 # - the polynomials (pontos.sollya): |R + R MP - sin R| < 2^-71.2 sin R
 #   and |1 + MQ - cos R| < 2^-87.9 (EQ) for |R| <= tartomany_256, the
 #   reduction's whole reach (the bounds and the interval are polinomok.h's,
@@ -48,7 +49,7 @@ MP = MZ * (sz3 + MZ * (sz5 + MZ * sz7));
 MQ = MZ * (kz2 + MZ * (kz4 + MZ * (kz6 + MZ * kz8)));
 Ms = R + R * MP;
 CR = 1 + MQ + EQ;
-{ R in [1b-61, @tartomany_256@] /\ (h_hi + h_lo - R) / R in [-1b-70, 1b-70] /\ (h_hi - R) / R in [-1b-52, 1b-52]
+{ R in [@legkisebb_maradek@, @tartomany_256@] /\ (h_hi + h_lo - R) / R in [-@kozel_relativ_hiba@, @kozel_relativ_hiba@] /\ (h_hi - R) / R in [-1b-52, 1b-52]
   /\ (Ms - SR) / SR in [-@szinusz0_hiba_256@, @szinusz0_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
   -> (sin_v - SR) / SR in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CR) / CR in [-@korlat_altalanos@, @korlat_altalanos@] }
 (sin_v - SR) / SR -> (sin_v - Ms) / Ms + (Ms - SR) / SR + ((sin_v - Ms) / Ms) * ((Ms - SR) / SR);

@@ -7,6 +7,7 @@
 # source: pontos.cpp
 # source: polinomok.h
 # source: redukcio.h
+# source: szinusztabla.h
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
 # code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
@@ -18,6 +19,9 @@ kz2 = @kz2@;
 kz4 = @kz4@;
 kz6 = @kz6@;
 kz8 = @kz8@;
+p1 = @p1@;
+p2 = @p2@;
+p3 = @p3@;
 
 j = int<ne>(j_);
 a = j * P256;
@@ -73,12 +77,12 @@ CX = C * CR - S * SR;
 Ms = Shi + Slo + Chi * (rhi + rlo) + Clo * rhi + Shi * q + Chi * rhi * p;
 Mc = Chi + Clo - Shi * (rhi + rlo) - Slo * rhi + Chi * q - Shi * rhi * p;
 
-{ j in [1, 64] /\ P256 in [0.0122718463030851, 0.0122718463030852] /\ R in [-@tartomany_256@, @tartomany_256@]
-  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-1b-61, 1b-61]
-  /\ C - (a - a * a * a / 6) in [0, 0.0026] /\ S - (1 - a * a / 2) in [0, 0.0163]
+{ j in [1, @fel_negyed@] /\ P256 - (p1 + p2 + p3) in [-@p_reszek_hiba@, @p_reszek_hiba@] /\ R in [-@tartomany_256@, @tartomany_256@]
+  /\ rhi + rlo - R in [-@redukcio_hiba@, @redukcio_hiba@] /\ rlo in [-@redukcio_lo_felso@, @redukcio_lo_felso@]
+  /\ C - (a - a * a * a / 6) in [0, @tabla_szinusz_maradek@] /\ S - (1 - a * a / 2) in [0, @tabla_koszinusz_maradek@]
   /\ EP in [-@szinusz_hiba_256@, @szinusz_hiba_256@] /\ EQ in [-@koszinusz_hiba_256@, @koszinusz_hiba_256@]
   -> (sin_v - SX) / SX in [-@korlat_kozel@, @korlat_kozel@] /\ (cos_v - CX) / CX in [-@korlat_kozel@, @korlat_kozel@]
-     /\ (j in [2, 64] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
+     /\ (j in [2, @fel_negyed@] -> (sin_v - SX) / SX in [-@korlat_altalanos@, @korlat_altalanos@] /\ (cos_v - CX) / CX in [-@korlat_altalanos@, @korlat_altalanos@]) }
 (sin_v - SX) / SX -> ((sin_v - Ms) + (Ms - SX)) / SX;
 (cos_v - CX) / CX -> ((cos_v - Mc) + (Mc - CX)) / CX;
 sin_v - Ms -> (sin_lo - (t5 + t4)) + (t5 - (s1lo + t1)) + (t1 - (Slo + ch_lo)) + (t4 - (t2 + t3)) + (t2 - Shi * q) + (t3 - Chi * hp) + Chi * (hp - rhi * p) + (ch_lo - (ch_lo0 + u3)) + (u3 - (u1 + u2)) + (u1 - Chi * rlo) + (u2 - Clo * rhi);

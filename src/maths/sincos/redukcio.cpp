@@ -40,6 +40,7 @@ constexpr int ketper_pi_szavak = static_cast<int>(std::size(ketper_pi));
 // produces them).
 constexpr std::uint64_t pifel_hi = 0xC90FDAA22168C234U;
 constexpr std::uint64_t pifel_lo = 0xC4C6628B80DC1CD1U;
+[[maybe_unused]] constexpr double pifel_csonkitas = 0x1p-127;  // pi/2 less them, at most (redukcio_pontos.g)
 
 // The window of 2/pi that the exact reduction multiplies by, in 32-bit words.
 constexpr int ablak = 8;

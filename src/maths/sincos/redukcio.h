@@ -10,6 +10,7 @@
 #include <cstdint>
 
 constexpr double pinegyed_le = 0x1.921fb54442d18p-1;  // pi/4, rounded down
+[[maybe_unused]] constexpr double pinegyed_fel = 0x1.921fb54442d19p-1;  // and up: the exact reduction's reach
 
 // x = n pi/256 + r, n in two's complement, for x = x.hi + x.lo with |x.hi|
 // < 2^19 and |x.lo| <= 2^-54, as Cody and Waite reduce: n = x.hi 256/pi
@@ -27,6 +28,13 @@ constexpr double redukcio_256_hiba = 4.2e-28;  // redukcio_256.g's goal, pontos_
 // (redukcio_osszetett.g), the bound pontos_ketszeres*.g take for either way.
 constexpr double pontos_redukcio_hiba = 0x1p-104;
 constexpr double redukcio_hiba = 4.3e-28;
+// What the proofs take of r beside its error: |r.lo| is at most half a unit
+// of |r.hi| <= tartomany_256 < 2^-7; and no double comes nearer a multiple
+// of pi/2 than legkisebb_tort pi/2 (the lattice search of Cellahatar finds
+// the nearest at 2^-61.54 pi/2), so |r| >= legkisebb_maradek.
+[[maybe_unused]] constexpr double redukcio_lo_felso = 0x1p-61;
+[[maybe_unused]] constexpr double legkisebb_tort = 0x1p-62;
+[[maybe_unused]] constexpr double legkisebb_maradek = 0x1p-61;
 inline void redukcio_256(ketszeres::dd x, ketszeres::dd& r, std::uint64_t& n)
 {
     using namespace szinusztabla;

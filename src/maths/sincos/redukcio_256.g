@@ -16,10 +16,10 @@
 # code: r = ketszeres::ket_osszeg(s.hi, (s.lo + x.lo) - nd * p3);
 #
 # Hypotheses, and why they hold:
-# - x.hi a double in [0.0061, 2^19] with n >= 1 (where n = 0, h = x.hi, s =
+# - x.hi a double in [0, 2^19] with n >= 1 (where n = 0, h = x.hi, s =
 #   (x.hi, 0) and r = x.hi + x.lo exactly; x < 0 gives -n and -r exactly,
 #   every step being odd); n's upper end, below 2^26 as the parts need,
-#   Gappa derives (a goal);
+#   Gappa derives, with the products' exactness (goals);
 # - |x.lo| <= 2^-54: 0 where the caller's x is a double, and the exact
 #   reduction's low part (|x.hi| < 1) where it reduces that remainder on;
 # - n = int<ne>(x.hi cp): adding 1.5 2^52 rounds a value below 2^51 to its
@@ -49,9 +49,9 @@ l rnd= u - np3;
 r = s + l;
 R = x + xl - n * PI256;
 
-{ x in [0.0061, @kozvetlen_hatar@] /\ xl in [-1b-54, 1b-54] /\ n in [1, 1b40] /\ cp * PI256 - 1 in [-1b-53, 1b-53]
-  /\ PI256 in [0.0122718463030851, 0.0122718463030852] /\ PI256 - (p1 + p2 + p3) in [-@p_reszek_hiba@, @p_reszek_hiba@]
-  -> n in [1, 42722830] /\ R in [-@tartomany_256@, @tartomany_256@] /\ np1 - n * p1 in [0, 0] /\ np2 - n * p2 in [0, 0]
+{ x in [0, @kozvetlen_hatar@] /\ xl in [-1b-54, 1b-54] /\ n >= 1 /\ cp * PI256 - 1 in [-1b-53, 1b-53]
+  /\ PI256 - (p1 + p2 + p3) in [-@p_reszek_hiba@, @p_reszek_hiba@]
+  -> R in [-@tartomany_256@, @tartomany_256@] /\ np1 - n * p1 in [0, 0] /\ np2 - n * p2 in [0, 0]
   /\ h - (x - np1) in [0, 0] /\ r - R in [-@redukcio_256_hiba@, @redukcio_256_hiba@] }
 
 x -> R - xl + n * PI256;

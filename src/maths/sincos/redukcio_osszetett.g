@@ -14,15 +14,15 @@
 # pi/256), the step's error.
 #
 # Hypotheses, and why they hold:
-# - |V| <= 0.7854: the folded fraction is at most a half, so |X| <= pi/4,
-#   and V is within 2^-104 of X;
+# - |V| <= pinegyed_fel, pi/4 rounded up: the folded fraction is at most a
+#   half, so |X| <= pi/4, and V is within 2^-104 of X;
 # - V = X (1 + E0), |E0| <= pontos_redukcio_hiba (redukcio_pontos.g's goal);
 # - |D| <= redukcio_256_hiba (redukcio_256.g's goal; where the step's n is
 #   0, D = 0).
 # Where abs <= pi/4 no quarter turn is taken and r0 = abs exactly, so only
 # the step's redukcio_256_hiba remains.
 X = V / (1 + E0);
-{ V in [-0.7854, 0.7854] /\ E0 in [-@pontos_redukcio_hiba@, @pontos_redukcio_hiba@]
+{ V in [-@pinegyed_fel@, @pinegyed_fel@] /\ E0 in [-@pontos_redukcio_hiba@, @pontos_redukcio_hiba@]
   /\ D in [-@redukcio_256_hiba@, @redukcio_256_hiba@]
   -> D + (V - X) in [-@redukcio_hiba@, @redukcio_hiba@] }
 V - X -> V * E0 / (1 + E0);

@@ -17,7 +17,7 @@
 # sum rhi + rlo is exact (fast two-sum, |a| > |b|).
 #
 # Hypotheses, and why they hold:
-# - F >= 2^-62: no double comes nearer than that to a multiple of pi/2
+# - F >= legkisebb_tort: no double comes nearer than that to a multiple of pi/2
 #   (Cellahatar.NoDoubleComesNearerThan2ToTheMinus62ToAMultipleOfHalfPi finds
 #   every double within 2^-58 of one: the nearest is 6381956970095103 2^797,
 #   at 2^-61.54);
@@ -26,15 +26,16 @@
 #   below 2^(86 - 32 ablak), 2^-170 for the code's 8 words; the 192-bit
 #   truncation adds 2^-192; so |Fw - F| < 2^(87 - 32 ablak) (either sign,
 #   the fold flips it), the hypothesis below with ablak from the code;
-# - P: pontos.sollya produces its words, pi/2 - P in [0, 2^-127).
+# - P: pontos.sollya produces its words (pifel_hi, pifel_lo), pi/2 - P in
+#   [0, pifel_csonkitas).
 #@ -Eprecision=200
 @tr128 = float<128, -1000, dn>;
 @tr106 = float<106, -1000, dn>;
-P = 0xC90FDAA22168C234C4C6628B80DC1CD1b-127;
+P = @pifel_hi@b-63 + @pifel_lo@b-127;
 Fw = F + EW;
 f128 = tr128(Fw);
 r = tr106(f128 * P);
 R = F * PI2;
-{ F in [1b-62, 0.5] /\ EW in [-1b@87-32*ablak@, 1b@87-32*ablak@] /\ PI2 - P in [0, 1b-127]
+{ F in [@legkisebb_tort@, 0.5] /\ EW in [-1b@87-32*ablak@, 1b@87-32*ablak@] /\ PI2 - P in [0, @pifel_csonkitas@]
   -> (r - R) / R in [-@pontos_redukcio_hiba@, @pontos_redukcio_hiba@] }
 (r - R) / R -> ((r - f128 * P) / (f128 * P) + 1) * ((f128 - Fw) / Fw + 1) * (EW / F + 1) * (1 - (PI2 - P) / PI2) - 1;

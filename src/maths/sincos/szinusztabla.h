@@ -11,6 +11,15 @@
 
 namespace szinusztabla {
 
+// What the proofs of the sine and cosine assume of the table, named here so
+// that each proof takes it from the code: the cells j of a half quarter turn
+// (j = 1..64 and their mirror images, with the table's sin and cos swapped),
+// and for a = j pi/256 in [0, pi/4], how far sin a and cos a lie above the
+// first two terms of their series (pontos.sollya certifies those).
+[[maybe_unused]] constexpr std::uint64_t fel_negyed = 64U;
+[[maybe_unused]] constexpr double tabla_szinusz_maradek = 0.0026;    // sin a - (a - a^3/6)
+[[maybe_unused]] constexpr double tabla_koszinusz_maradek = 0.0163;  // cos a - (1 - a^2/2)
+
 // sin(j pi/256), j = 0..128, each the double-double nearest to it: MPFR's
 // mpfr_sin at 400 bits, rounded to a double, the rest rounded to a double
 // (Szogfuggvenyek.TablesAreMpfrs recomputes them). cos(j pi/256) is
