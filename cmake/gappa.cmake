@@ -180,35 +180,95 @@ if(EXISTS ${belyeg})
 endif()
 file(REMOVE ${belyeg})
 
-execute_process(COMMAND ${GAPPA} ${kapcsolok} ${kitoltott} TIMEOUT ${idokorlat}
-  OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
-# Gappa warns about divisors it assumes non-zero (each is, by a hypothesis)
-# and rewritings it did not need, and its bisections' iteration limits; the
-# rest is shown.
-string(REGEX REPLACE "Warning: the expression [^\n]* has been assumed to be nonzero[^\n]*\n" "" hibak "${hibak}")
-string(REPLACE "Warning: maximum number of iterations reached.\n" "" hibak "${hibak}")
-message("${kimenet}${hibak}")
-if(NOT allapot MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g within ${idokorlat} s (${allapot})")
-endif()
-# Each goal Gappa could not reach, beside the best bound it found.
-string(REGEX MATCHALL "BND\\(([^\n]*)\\), best: \\[[^]\n]*\\]" legjobbak "${hibak}")
-set(celok "")
-foreach(legjobb IN LISTS legjobbak)
-  string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\1" kifejezes "${legjobb}")
-  string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\2" korlat "${legjobb}")
-  string(FIND "${bizonyitas}" "${kifejezes} in [" hol)
-  set(cel "?")
-  if(NOT hol EQUAL -1)
-    string(SUBSTRING "${bizonyitas}" ${hol} -1 utana)
-    string(REGEX MATCH "in \\[[^]]*\\]" cel "${utana}")
-    string(REGEX REPLACE "^in " "" cel "${cel}")
+# Runs Gappa on the filled-in proof szoveg, written to fajl; fails naming
+# what (mi) it did not prove, each goal Gappa could not reach beside the best
+# bound it found.
+function(komplex_gappa szoveg fajl mi)
+  file(WRITE ${fajl} "${szoveg}")
+  execute_process(COMMAND ${GAPPA} ${kapcsolok} ${fajl} TIMEOUT ${idokorlat}
+    OUTPUT_VARIABLE kimenet ERROR_VARIABLE hibak RESULT_VARIABLE allapot)
+  # Gappa warns about divisors it assumes non-zero (each is, by a
+  # hypothesis) and rewritings it did not need, and its bisections'
+  # iteration limits; the rest is shown.
+  string(REGEX REPLACE "Warning: the expression [^\n]* has been assumed to be nonzero[^\n]*\n" "" hibak "${hibak}")
+  string(REPLACE "Warning: maximum number of iterations reached.\n" "" hibak "${hibak}")
+  message("${kimenet}${hibak}")
+  if(NOT allapot MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "Gappa did not prove ${mi} within ${idokorlat} s (${allapot})")
   endif()
-  string(APPEND celok "\n  ${kifejezes}: the goal ${cel}, Gappa's best ${korlat}")
-endforeach()
-# A bisection that fails on a part of its range is only a warning, and the
-# status may still be 0.
-if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved|not satisfied")
-  message(FATAL_ERROR "Gappa did not prove ${BIZONYITAS}.g (status ${allapot})${celok}")
+  string(REGEX MATCHALL "BND\\(([^\n]*)\\), best: \\[[^]\n]*\\]" legjobbak "${hibak}")
+  set(celok "")
+  foreach(legjobb IN LISTS legjobbak)
+    string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\1" kifejezes "${legjobb}")
+    string(REGEX REPLACE "^BND\\((.*)\\), best: (\\[.*\\])$" "\\2" korlat "${legjobb}")
+    # Every goal on that expression (one may stand under an implication).
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" minta "${kifejezes}")
+    string(REGEX MATCHALL "${minta} in \\[[^]]*\\]" talalatok "${szoveg}")
+    set(cel "")
+    foreach(talalat IN LISTS talalatok)
+      string(REGEX REPLACE "^.* in " "" talalat "${talalat}")
+      list(APPEND cel "${talalat}")
+    endforeach()
+    list(JOIN cel " or " cel)
+    if(cel STREQUAL "")
+      set(cel "?")
+    endif()
+    string(APPEND celok "\n  ${kifejezes}: the goal ${cel}, Gappa's best ${korlat}")
+  endforeach()
+  # A bisection that fails on a part of its range is only a warning, and
+  # the status may still be 0.
+  if(NOT allapot EQUAL 0 OR hibak MATCHES "cannot be proved|not satisfied")
+    message(FATAL_ERROR "Gappa did not prove ${mi} (status ${allapot})${celok}")
+  endif()
+endfunction()
+
+# The text with the first "<valtozo> in [a, b]" (its range, of integers) made
+# "[also, felso]" and its split "$ <valtozo> in N;" "$ <valtozo> in (felso -
+# also + 1);", into the variable kimenet; a and b into also_ki, felso_ki.
+function(komplex_cellak szoveg valtozo also felso kimenet)
+  string(REGEX MATCH " ${valtozo} in \\[-?[0-9]+, -?[0-9]+\\]" tartomany "${szoveg}")
+  string(REGEX MATCH "\\$ ${valtozo} in [0-9]+;" felosztas "${szoveg}")
+  if(NOT tartomany OR NOT felosztas)
+    message(FATAL_ERROR "${BIZONYITAS}.g asks for a first pass over ${valtozo}, but has no range \"${valtozo} in [a, b]\" of integers and split \"$ ${valtozo} in N;\"")
+  endif()
+  string(FIND "${szoveg}" "${tartomany}" hol)
+  string(LENGTH "${tartomany}" hossz)
+  string(SUBSTRING "${szoveg}" 0 ${hol} eleje)
+  math(EXPR hol "${hol} + ${hossz}")
+  string(SUBSTRING "${szoveg}" ${hol} -1 vege)
+  math(EXPR darab "${felso} - ${also} + 1")
+  string(REPLACE "${felosztas}" "$ ${valtozo} in ${darab};" vege "${vege}")
+  string(REPLACE "${felosztas}" "$ ${valtozo} in ${darab};" eleje "${eleje}")
+  set(${kimenet} "${eleje} ${valtozo} in [${also}, ${felso}]${vege}" PARENT_SCOPE)
+endfunction()
+
+# A proof over many cells of an integer j may ask "# first pass: j in 8":
+# Gappa proves its first 8 cells, then the rest, so that a fault that shows
+# in the first cells, as most do, is reported in seconds rather than after
+# every cell has failed (a failing cell costs Gappa many times what a
+# proved one does). Both passes together are the whole proof.
+if(bizonyitas MATCHES "(^|\n)# first pass: ([A-Za-z_][A-Za-z0-9_]*) in ([0-9]+)")
+  set(valtozo ${CMAKE_MATCH_2})
+  set(elso_darab ${CMAKE_MATCH_3})
+  string(REGEX MATCH " ${valtozo} in \\[(-?[0-9]+), (-?[0-9]+)\\]" tartomany "${bizonyitas}")
+  set(also "${CMAKE_MATCH_1}")
+  set(felso "${CMAKE_MATCH_2}")
+  if(NOT tartomany)
+    set(also 0)
+    set(felso 0)
+  endif()
+  math(EXPR elso_felso "${also} + ${elso_darab} - 1")
+  if(NOT elso_felso LESS felso)
+    message(FATAL_ERROR "${BIZONYITAS}.g's first pass (${elso_darab} cells of ${valtozo}) is not less than its range [${also}, ${felso}]")
+  endif()
+  math(EXPR tobbi_also "${elso_felso} + 1")
+  komplex_cellak("${bizonyitas}" ${valtozo} ${also} ${elso_felso} elso)
+  komplex_gappa("${elso}" ${kimenet_mappa}/gappa/${BIZONYITAS}.elso.g
+                "${BIZONYITAS}.g's first pass, ${valtozo} in [${also}, ${elso_felso}]")
+  komplex_cellak("${bizonyitas}" ${valtozo} ${tobbi_also} ${felso} tobbi)
+  komplex_gappa("${tobbi}" ${kimenet_mappa}/gappa/${BIZONYITAS}.tobbi.g
+                "${BIZONYITAS}.g's other cells, ${valtozo} in [${tobbi_also}, ${felso}]")
+else()
+  komplex_gappa("${bizonyitas}" ${kitoltott} "${BIZONYITAS}.g")
 endif()
 file(WRITE ${belyeg} "${lenyomat}")

@@ -57,8 +57,24 @@ string(REPLACE "{ X in [1, 2] -> x - X in [-@korlat@, @korlat@] }" "{ X in [1, 2
        laza_cel "${igaz}")
 string(REPLACE "X in [1, 2]" "X in [1, 1.5]" szukitett "${igaz}")
 string(REPLACE "[-@korlat@, @korlat@]" "[-@korlat@, 0x1p-10]" szamkent "${igaz}")
-set(esetek "reszlet" "megjegyzesben" "masolat" "ertek_megjegyzesben" "laza_cel" "szukitett" "szamkent" "hamis" "nulla")
-foreach(eset IN ITEMS laza_cel szukitett szamkent)
+# A proof over the cells of an integer j, in two passes: the first cell,
+# then the other. It is taken where both hold; refused where the other cell
+# fails (the first pass must not stand for the whole), where the first
+# does, and where the proof asks for passes it has no split for.
+set(cellas "${fej}j = int<ne>(j_);\n# first pass: j in 1\n{ X in [1, 2] /\\ j in [1, 2] -> x - X in [-@korlat@, @korlat@] /\\ j in [1, 2] }\n$ j in 2;\n")
+ellenoriz("${cellas}" ${GAPPA} ki rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the true proof in two passes was refused: ${ki}")
+endif()
+string(REPLACE "/\\ j in [1, 2] }" "/\\ j in [1, 1] }" masik_cella "${cellas}")
+string(REPLACE "/\\ j in [1, 2] }" "/\\ j in [2, 2] }" elso_cella "${cellas}")
+string(REPLACE "$ j in 2;\n" "" nincs_felosztas "${cellas}")
+set(esetek "reszlet" "megjegyzesben" "masolat" "ertek_megjegyzesben" "laza_cel" "szukitett" "szamkent" "hamis" "nulla"
+           "masik_cella" "elso_cella" "nincs_felosztas")
+set(masik_cella_uzenet "Gappa did not prove proba_bizonyitas.g's other cells, j in [2, 2]")
+set(elso_cella_uzenet "Gappa did not prove proba_bizonyitas.g's first pass, j in [1, 1]")
+set(nincs_felosztas_uzenet "asks for a first pass over j, but has no range")
+foreach(eset IN ITEMS laza_cel szukitett szamkent masik_cella elso_cella nincs_felosztas)
   set(${eset}_gappa ${GAPPA})
 endforeach()
 set(laza_cel_uzenet "writes the bound 1b-9 as a number: take it from the code (@name@)")

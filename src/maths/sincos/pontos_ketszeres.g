@@ -49,6 +49,9 @@
 # The larger bound is needed at j = 1, where the sine S + C R cancels to
 # half of S, and by symmetry at j = 127 for the cosine
 # (pontos_ketszeres_negyed.g); from j = 2 on, korlat_altalanos holds.
+# Cells j = 1, where the larger bound is needed, and 2, the first with the
+# smaller, first:
+# first pass: j in 2
 @rnd = float<ieee_64, ne>;
 sz3 = @sz3@;
 sz5 = @sz5@;

@@ -11,6 +11,9 @@
 # code: korlat = (n & 127U) == 1U || (n & 127U) == 127U ? korlat_kozel : korlat_altalanos;
 # code: if (!duplara_dontheto(sc.sin, korlat, eredmeny.sin))
 # code: if (!duplara_dontheto(sc.cos, korlat, eredmeny.cos))
+# Cells j = 1, where the larger bound is needed, and 2, the first with the
+# smaller, first:
+# first pass: j in 2
 @rnd = float<ieee_64, ne>;
 sz3 = @sz3@;
 sz5 = @sz5@;
