@@ -158,9 +158,14 @@ szam arkusz(const szam& p, const szam& q, int f)
     return osszeg;
 }
 
+std::uint64_t sor_tagjai(int f)
+{
+    return 32U * static_cast<std::uint64_t>(f) + 2U;
+}
+
 std::uint64_t arkusz_hiba(int f)
 {
-    return 6U * (32U * static_cast<std::uint64_t>(f) + 2U) + 13U;
+    return sor_lepes_hiba * sor_tagjai(f) + sor_kezdo_hiba + sor_elhagyott_hiba;
 }
 
 namespace {
@@ -168,9 +173,9 @@ namespace {
 szam machin(int f)
 {
     szam p = arkusz(ebbol(1), ebbol(5), f);
-    szoroz_kicsivel(p, 16);
+    szoroz_kicsivel(p, machin_otod);
     szam b = arkusz(ebbol(1), ebbol(239), f);
-    szoroz_kicsivel(b, 4);
+    szoroz_kicsivel(b, machin_239);
     kivon(p, b);
     return p;
 }
@@ -193,7 +198,7 @@ szam pi(int f)
 
 std::uint64_t pi_hiba(int f)
 {
-    return 20U * arkusz_hiba(f) + 2U;
+    return (machin_otod + machin_239) * arkusz_hiba(f) + pi_csonkitas_hiba;
 }
 
 bool bitekre_dontheto(const szam& v, int f, std::uint64_t hiba, int bitek, int legkisebb, std::uint64_t& m, int& kitevo)

@@ -74,12 +74,30 @@ szam tort_szorzat(const szam& a, const szam& b, int f);
 // atan(p/q) for integers 0 < p <= q, in fixed point of f words, below
 // arkusz_hiba(f) units of the last word off. Euler's series:
 // atan t = sum a_n, a_0 = p q / (p^2 + q^2), a_n = a_(n-1) z 2n / (2n + 1),
-// z = p^2 / (p^2 + q^2) <= 1/2. Each step truncates a by at most 3 units, so
-// the error of a_n stays below 6 units, and the terms left out after a_n
-// truncates to 0 sum to at most 12.
+// z = p^2 / (p^2 + q^2) <= 1/2. Its error, term by term (arkusz_hiba adds
+// them up; Tobbszavas.BudgetsHoldTermByTerm derives each):
+// - a_0 is truncated once: sor_kezdo_hiba;
+// - each later a_n truncates z, the product and the quotient, a unit each,
+//   so with a, z <= 1/2 its error e_n <= (e_(n-1)/2 + 3/2) 2n/(2n + 1) + 1
+//   stays below sor_lepes_hiba;
+// - every step truncates toward 0, so a computed a_n is at most the true
+//   one, and 0 once that is below a unit: at most sor_tagjai(f) terms after
+//   a_0;
+// - the terms after the last, left out, sum to at most twice its error:
+//   sor_elhagyott_hiba.
 szam arkusz(const szam& p, const szam& q, int f);
+constexpr std::uint64_t sor_kezdo_hiba = 1;
+constexpr std::uint64_t sor_lepes_hiba = 6;
+constexpr std::uint64_t sor_elhagyott_hiba = 12;
+std::uint64_t sor_tagjai(int f);
 std::uint64_t arkusz_hiba(int f);
-// pi = 16 atan(1/5) - 4 atan(1/239), below pi_hiba(f) units off.
+// pi = machin_otod atan(1/5) - machin_239 atan(1/239), below pi_hiba(f)
+// units off: the two series' errors times their factors, and
+// pi_csonkitas_hiba where pi(f) keeps the first words of a longer
+// computation.
+constexpr std::uint32_t machin_otod = 16;
+constexpr std::uint32_t machin_239 = 4;
+constexpr std::uint64_t pi_csonkitas_hiba = 2;
 szam pi(int f);
 std::uint64_t pi_hiba(int f);
 

@@ -171,15 +171,15 @@ using tobbszavas::szam;
 // begin to count, so that the fraction of x 2/pi is exact to 2^-(32 f + 70),
 // below 2^-(32 f + 8) of it: no double comes nearer than 2^-62 to a multiple
 // of pi/2. r, the fraction times pi/2, is then off by pi/2's error times the
-// fraction (below half of pi's) and the truncations; doubled for r^2 in the
-// series.
+// fraction and the truncations; doubled for r^2 in the series
+// (lassu_redukcio_hiba).
 lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const tobbszavas::szam& pi)
 {
     const int w = f + 5;
     szam ablakszavak(static_cast<std::size_t>(w), 0);
     szam p(static_cast<std::size_t>(w) + 2, 0);
     const ketper_pi_szeres sz = ketper_pivel(m, e, ablakszavak, p);
-    lassu_maradek eredmeny{{}, sz.negyed, sz.negativ, 2 * (tobbszavas::pi_hiba(f) + 4)};
+    lassu_maradek eredmeny{{}, sz.negyed, sz.negativ, lassu_redukcio_hiba(f)};
     // The fraction's top 32 (f + 1) bits as fixed point of g = f + 1 words.
     const int g = f + 1;
     szam fr(static_cast<std::size_t>(g) + 1, 0);
@@ -191,6 +191,11 @@ lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const tobbszavas::sz
     const szam r = tobbszavas::tort_szorzat(fr, pifel, g);
     eredmeny.r.assign(r.begin() + 1, r.end());  // back to f words
     return eredmeny;
+}
+
+std::uint64_t lassu_redukcio_hiba(int f)
+{
+    return lassu_negyzet * ((tobbszavas::pi_hiba(f) + 1) / 2 + lassu_csonkitasok);
 }
 
 const std::uint32_t* ketper_pi_tabla()

@@ -65,3 +65,10 @@ struct lassu_maradek {
 // The slow path's reduction of |x| = m 2^e to f words of fixed point, given
 // pi to f words.
 lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const tobbszavas::szam& pi);
+// Its r's error in units of the last word, term by term: pi/2's error
+// times the fraction (below 1), so half of pi's; at most lassu_csonkitasok
+// units of truncations; and lassu_negyzet times the two for r^2 in the
+// series (2 r, r <= pi/4).
+constexpr std::uint64_t lassu_csonkitasok = 4;
+constexpr std::uint64_t lassu_negyzet = 2;
+std::uint64_t lassu_redukcio_hiba(int f);
