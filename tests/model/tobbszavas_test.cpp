@@ -150,3 +150,22 @@ TEST(Tobbszavas, PiAndTheSeriesWithinTheirBudgets)
         mpfr_clear(igaz);
     }
 }
+
+// The sine's and cosine's series in r (|r| <= pi/4): a term from the one
+// before, e_n = (e_(n-1) r^2 + t dr2 + 1) / ((n + 1)(n + 2)) + 1, the
+// product and the quotient truncated and r^2 a unit off (dr2), t <= 1, the
+// quotient at least 2 (cos: 1 2); and the terms after the last, 0, each at
+// most r^2 / 2 of the one before.
+TEST(Tobbszavas, TaylorBudgetHoldsTermByTerm)
+{
+    const double r2 = 0.78539816339744831 * 0.78539816339744831;
+    double e = 0;
+    double legnagyobb = 0;
+    for (int n = 0; n < 1000; ++n) {
+        e = (e * r2 + 1 + 1) / 2 + 1;
+        legnagyobb = std::max(legnagyobb, e);
+    }
+    EXPECT_LE(legnagyobb, static_cast<double>(taylor_lepes_hiba)) << "a term's error reaches " << legnagyobb;
+    const double elhagyott = legnagyobb * (r2 / 2) / (1 - r2 / 2);
+    EXPECT_GE(static_cast<double>(taylor_elhagyott_hiba), elhagyott);
+}

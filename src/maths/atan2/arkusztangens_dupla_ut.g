@@ -12,6 +12,9 @@
 # code: const double d3 = d2 * d;
 # code: return (h + d * (p[0] + p[1] * d)) + d3 * ((p[2] + p[3] * d) + d2 * p[4]);
 # code: return ((b + (tures - 0x10000000U)) & 0x1fffffffU) > 2 * tures;
+# What the path returns on that decision: the float of v where it holds.
+# code: f = static_cast<float>(v);
+# code: return eldontott(v);
 #
 # Variables: d = 64 t - i, exact (arkusztangens_cella.g); p1..p5 the cell's
 # coefficients and h its value at c = i/64 (arkuszcellak.h); H = atan c

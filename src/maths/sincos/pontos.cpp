@@ -104,9 +104,9 @@ bool duplara_dontheto(dd v, double relativ, double& d)
 
 using tobbszavas::szam;
 
-// sin r (or cos r) by Taylor's series in fixed point of f words, each term
-// truncated by at most 3 units, in positive and negative sums; tagok counts
-// the terms.
+// sin r (or cos r) by Taylor's series in fixed point of f words, in
+// positive and negative sums; tagok counts the terms (their errors:
+// taylor_lepes_hiba, redukcio.h).
 szam taylor(const szam& r, bool koszinusz, int f, std::uint64_t& tagok)
 {
     szam tag(static_cast<std::size_t>(f) + 1, 0);
@@ -151,7 +151,7 @@ double szogfuggveny_lassu(double x, bool koszinusz)
         const szam ertek = taylor(red.r, koszinusz_sor, f, tagok);
         std::uint64_t mm = 0;
         int k = 0;
-        if (!tobbszavas::bitekre_dontheto(ertek, f, red.hiba + 3 * tagok + 4, 53, -1074, mm, k))
+        if (!tobbszavas::bitekre_dontheto(ertek, f, red.hiba + taylor_lepes_hiba * tagok + taylor_elhagyott_hiba, 53, -1074, mm, k))
             continue;
         ++lassu_utak.szogfuggveny;
         // The sign: by the quarter turns, by the remainder's where the series

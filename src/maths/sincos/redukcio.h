@@ -72,3 +72,11 @@ lassu_maradek lassu_redukcio(std::uint64_t m, int e, int f, const tobbszavas::sz
 constexpr std::uint64_t lassu_csonkitasok = 4;
 constexpr std::uint64_t lassu_negyzet = 2;
 std::uint64_t lassu_redukcio_hiba(int f);
+// What sin r or cos r by Taylor's series in those f words adds to it
+// (taylor in pontos.cpp), in the same units: each term's error below
+// taylor_lepes_hiba (the product with r^2 and the quotient truncated, a
+// unit each, and r^2 a unit off, r^2 <= (pi/4)^2 and each quotient at
+// least 2), counted for every term the series takes, the last, 0, too; the
+// terms left out after it below taylor_elhagyott_hiba.
+constexpr std::uint64_t taylor_lepes_hiba = 3;
+constexpr std::uint64_t taylor_elhagyott_hiba = 4;
