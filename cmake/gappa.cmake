@@ -116,7 +116,7 @@ endforeach()
 # The format's: exact small numbers, for scaled ranges ([1, 2]), integer
 # roundings (+-0.5) and exactness ([0, 0]); two units of a float in [1, 2];
 # a unit, a half and a quarter unit of a double in [1, 2]; a double-double's
-# half and quarter unit there.
+# unit and half unit there.
 set(formatum_szamai 0 0.5 1 2 1b-22 1b-52 1b-53 1b-54 1b-105 1b-106)
 # A number as both languages may write it, in one form: 0x1p-100 and
 # 1b-100, 64.0 and 64.
