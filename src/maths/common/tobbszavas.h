@@ -75,7 +75,7 @@ szam tort_szorzat(const szam& a, const szam& b, int f);
 // arkusz_hiba(f) units of the last word off. Euler's series:
 // atan t = sum a_n, a_0 = p q / (p^2 + q^2), a_n = a_(n-1) z 2n / (2n + 1),
 // z = p^2 / (p^2 + q^2) <= 1/2. Its error, term by term (arkusz_hiba adds
-// them up; Tobbszavas.BudgetsHoldTermByTerm derives each):
+// them up; Tobbszavas.SeriesBudgetHoldsTermByTerm derives each):
 // - a_0 is truncated once: sor_kezdo_hiba;
 // - each later a_n truncates z, the product and the quotient, a unit each,
 //   so with a, z <= 1/2 its error e_n <= (e_(n-1)/2 + 3/2) 2n/(2n + 1) + 1
