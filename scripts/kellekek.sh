@@ -58,6 +58,10 @@ emscripten the page komplex.html (WebAssembly)
 chromium the page's tests, in a real browser
 fonts-liberation the fonts the page's tests measure and draw text in
 LIST
+  # The 32-bit Wine, beside the 64-bit one: an i386 package, on an amd64
+  # machine (the architecture is added before the install).
+  [ "$(dpkg --print-architecture 2>/dev/null)" = amd64 ] &&
+    echo "wine32:i386 running the 32-bit komplex.exe in the tests"
   # Each Linux architecture's cross compiler, from cmake/celok.cmake's table
   # (its rows: "triplet|processor|Debian architecture|...").
   sed -n 's/^ *"\([a-z0-9_]*-linux-[a-z0-9]*\)|[^|]*|\([^|]*\)|.*/\1 \2/p' "$(dirname "$0")/../cmake/celok.cmake" |
@@ -116,6 +120,9 @@ fi
 
 echo "kellekek: installing with apt-get:"
 printf '%s\n' "$miert"
+case " $hianyzik " in
+  *:i386\ *) dpkg --print-foreign-architectures | grep -qx i386 || $root dpkg --add-architecture i386 ;;
+esac
 # shellcheck disable=SC2086
 $root apt-get update -qq
 # Only what is named: recommended packages (Sollya's gnuplot and Qt, say)
