@@ -39,15 +39,33 @@ endfunction()
 # named szoveg: each @name@ becomes the value of the constant name that the
 # sources in kod declare (constexpr <type> name = <value>;, integer suffixes
 # dropped), each @expression@ (integer arithmetic on such names, as
-# @87-32*ablak@ or @negyed_lepesei/2@) its value. A name the sources do not declare is added to
-# the list named hibak.
+# @87-32*ablak@ or @fel_negyed/2@) its value, and each @name.hi@ and
+# @name.lo@ a part of a double-double constant (constexpr dd name = {hi,
+# lo};). A name the sources do not declare is added to the list named
+# hibak.
 function(komplex_kodbol szoveg kod hibak)
   set(eredmeny "${${szoveg}}")
   set(uj_hibak "")
-  string(REGEX MATCHALL "@[A-Za-z0-9_*/+()-]+@" jelolok "${eredmeny}")
+  string(REGEX MATCHALL "@[A-Za-z0-9_(][A-Za-z0-9_.*/+()-]*@" jelolok "${eredmeny}")
   list(REMOVE_DUPLICATES jelolok)
   foreach(jelolo IN LISTS jelolok)
     string(REGEX REPLACE "^@|@$" "" kifejezes "${jelolo}")
+    if(kifejezes MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\.(hi|lo)$")
+      set(nev ${CMAKE_MATCH_1})
+      set(resz ${CMAKE_MATCH_2})
+      if(kod MATCHES "constexpr [^=;(]* ${nev} = {([^,;}]+), ([^,;}]+)};")
+        if(resz STREQUAL "hi")
+          set(ertek "${CMAKE_MATCH_1}")
+        else()
+          set(ertek "${CMAKE_MATCH_2}")
+        endif()
+        string(REPLACE "${jelolo}" "${ertek}" eredmeny "${eredmeny}")
+        message("${kifejezes} = ${ertek}")
+      else()
+        list(APPEND uj_hibak "it takes ${kifejezes} from the code, whose sources declare no double-double constexpr ${nev}")
+      endif()
+      continue()
+    endif()
     string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" nevek "${kifejezes}")
     set(ertek "${kifejezes}")
     set(rendben ON)

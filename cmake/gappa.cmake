@@ -9,8 +9,9 @@
 #   sources declare (constexpr <type> name = <value>;), put in before Gappa
 #   runs (komplex_kodbol): the threshold or bound the code relies on is the
 #   very one that the proof takes as a hypothesis or proves as its goal, so
-#   that neither can move without the other; and a numeric constant that a
-#   pinned line uses must be taken so.
+#   that neither can move without the other (@name.hi@ and @name.lo@: a
+#   double-double's parts); a numeric constant that a pinned line uses must
+#   be taken so, and no value of the code's is restated under another name;
 # - every bound in its proposition is such an @name@, a number of a line it
 #   pins, or one of the format's own (formatum_szamai below).
 # Gappa must prove every goal. A proof already proved in this build tree,
@@ -106,6 +107,34 @@ foreach(definicio IN LISTS definiciok)
   if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9]")
     list(APPEND hibak_lista "${BIZONYITAS}.g restates the code's ${nev} as a number, which it must take: ${nev} = @${nev}@")
   endif()
+endforeach()
+
+# Nor does a definition under a name of the proof's own restate the value
+# of one of the code's (ph = the code's pifel_dd.hi): it takes it, @name@ or
+# @name.hi@. Hexadecimal values only: a decimal one such as 0.5 is anyone's.
+set(kod_ertekei "")
+string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+;" skalarok "${kod}")
+string(REPLACE ";" "" skalarok "${skalarok}")
+string(REGEX MATCHALL "constexpr [^=(]* [A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+" skalarok "${skalarok}")
+foreach(allando IN LISTS skalarok)
+  string(REGEX REPLACE "^.* ([A-Za-z_][A-Za-z0-9_]*) = (.*)$" "\\2=\\1" par "${allando}")
+  list(APPEND kod_ertekei "${par}")
+endforeach()
+string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = {[^,;}]+, [^,;}]+}" parok "${kod}")
+foreach(allando IN LISTS parok)
+  string(REGEX REPLACE "^.* ([A-Za-z_][A-Za-z0-9_]*) = {([^,]+), ([^}]+)}$" "\\2=\\1.hi;\\3=\\1.lo" par "${allando}")
+  list(APPEND kod_ertekei ${par})
+endforeach()
+string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+ *;" sajat "${allitasok}")
+string(REPLACE ";" "" sajat "${sajat}")
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+" sajat "${sajat}")
+foreach(definicio IN LISTS sajat)
+  string(REGEX REPLACE "^.* = " "" ertek "${definicio}")
+  foreach(par IN LISTS kod_ertekei)
+    if(par MATCHES "^(.*)=([^=]*)$" AND CMAKE_MATCH_1 STREQUAL ertek)
+      list(APPEND hibak_lista "${BIZONYITAS}.g restates the value of the code's ${CMAKE_MATCH_2} (${definicio}), which it must take: @${CMAKE_MATCH_2}@")
+    endif()
+  endforeach()
 endforeach()
 
 # Every bound of the proposition's intervals and comparisons is the code's:

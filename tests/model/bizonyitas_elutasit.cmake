@@ -10,6 +10,7 @@ set(fa ${MUNKA}/fa)
 set(epites ${MUNKA}/build)
 file(WRITE ${epites}/CMakeCache.txt "")
 file(WRITE ${fa}/src/maths/proba/proba.cpp "constexpr double korlat = 0x1p-10;
+constexpr dd par = {0x1.8p+0, 0x1p-60};
     const double y = x * korlat;  // rounded once
 ")
 set(fej "# source: proba.cpp\n# code: const double y = x * korlat;  // rounded once\n@rnd = float<ieee_64, ne>;\nx = rnd(X);\n")
@@ -25,6 +26,13 @@ function(ellenoriz szoveg gappa kimenet allapot)
   set(${kimenet} "${ki}" PARENT_SCOPE)
   set(${allapot} "${rc}" PARENT_SCOPE)
 endfunction()
+
+# A double-double constant's part is taken as @name.hi@.
+string(REPLACE "x = rnd(X);\n" "x = rnd(X);\nh = @par.hi@;\n" dd_veve "${igaz}")
+ellenoriz("${dd_veve}" ${GAPPA} ki rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the proof that takes par.hi was refused: ${ki}")
+endif()
 
 # The true proof is taken, and taken again without Gappa.
 ellenoriz("${igaz}" ${GAPPA} ki rc)
@@ -69,12 +77,17 @@ endif()
 string(REPLACE "/\\ j in [1, 2] }" "/\\ j in [1, 1] }" masik_cella "${cellas}")
 string(REPLACE "/\\ j in [1, 2] }" "/\\ j in [2, 2] }" elso_cella "${cellas}")
 string(REPLACE "$ j in 2;\n" "" nincs_felosztas "${cellas}")
+# A constant's value, or a double-double's part, under a name of the proof's.
+string(REPLACE "x = rnd(X);\n" "x = rnd(X);\nk = 0x1p-10;\n" mas_nevvel "${igaz}")
+string(REPLACE "@par.hi@" "0x1.8p+0" dd_resze "${dd_veve}")
 set(esetek "reszlet" "megjegyzesben" "masolat" "ertek_megjegyzesben" "laza_cel" "szukitett" "szamkent" "hamis" "nulla"
-           "masik_cella" "elso_cella" "nincs_felosztas")
+           "masik_cella" "elso_cella" "nincs_felosztas" "mas_nevvel" "dd_resze")
+set(mas_nevvel_uzenet "restates the value of the code's korlat (k = 0x1p-10), which it must take: @korlat@")
+set(dd_resze_uzenet "restates the value of the code's par.hi (h = 0x1.8p+0), which it must take: @par.hi@")
 set(masik_cella_uzenet "Gappa did not prove proba_bizonyitas.g's other cells, j in [2, 2]")
 set(elso_cella_uzenet "Gappa did not prove proba_bizonyitas.g's first pass, j in [1, 1]")
 set(nincs_felosztas_uzenet "asks for a first pass over j, but has no range")
-foreach(eset IN ITEMS laza_cel szukitett szamkent masik_cella elso_cella nincs_felosztas)
+foreach(eset IN ITEMS laza_cel szukitett szamkent masik_cella elso_cella nincs_felosztas mas_nevvel dd_resze)
   set(${eset}_gappa ${GAPPA})
 endforeach()
 set(laza_cel_uzenet "writes the bound 1b-9 as a number: take it from the code (@name@)")

@@ -69,10 +69,10 @@ v1lo = Thi + A_hi - v1;
 y rnd= v1lo + (Tlo + A_lo);
 V_hi rnd= v1 + y;
 V_lo = v1 + y - V_hi;
-ph = 0x1.921fb54442d18p+0;
-pl = 0x1.1a62633145c07p-54;
-pih = 0x1.921fb54442d18p+1;
-pil = 0x1.1a62633145c07p-53;
+ph = @pifel_dd.hi@;
+pl = @pifel_dd.lo@;
+pih = @pi_dd.hi@;
+pil = @pi_dd.lo@;
 # pi/2 - v: osszeg(pifel_dd, -v), and pi - that or pi - v.
 a1 rnd= ph - V_hi;
 a1lo = ph - V_hi - a1;
