@@ -107,6 +107,18 @@ TEST(Tobbszavas, PiBudgetHoldsTermByTerm)
     }
 }
 
+// The arctangent's quadrants: pi/2 is pi halved, which truncates a bit, half
+// a unit at most; the budget adds pi's whole error to v's, which holds half
+// of it and the halving with room, since pi's error is at least 2.
+TEST(Tobbszavas, QuadrantBudgetHoldsTermByTerm)
+{
+    EXPECT_GE(static_cast<double>(tobbszavas::pi_felezes_hiba), 0.5);
+    for (int f = 1; f <= 64; ++f)
+        EXPECT_GE(static_cast<double>(tobbszavas::pi_hiba(f) + tobbszavas::pi_felezes_hiba),
+                  static_cast<double>(tobbszavas::pi_hiba(f)) / 2 + 0.5)
+            << f << " words";
+}
+
 // The slow reduction's r: pi/2's error, half of pi's, times the fraction,
 // below 1; the truncations: the fraction's, pi/2's halving and the
 // product's at f + 1 words, 2^-32 units each (the fraction's twice, times

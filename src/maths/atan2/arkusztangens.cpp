@@ -411,7 +411,7 @@ float lassu_ut(float kisebb, float nagyobb, bool forditott, bool balra, int f)
         }
         std::uint64_t m = 0;
         int kitevo = 0;
-        if (tobbszavas::bitekre_dontheto(v, f, hiba + 2, 24, -149, m, kitevo)) {
+        if (tobbszavas::bitekre_dontheto(v, f, hiba + tobbszavas::pi_felezes_hiba, 24, -149, m, kitevo)) {
             ++lassu_utak.arkusz;
             return std::ldexp(static_cast<float>(m), kitevo);
         }

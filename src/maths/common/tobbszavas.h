@@ -100,6 +100,10 @@ constexpr std::uint32_t machin_239 = 4;
 constexpr std::uint64_t pi_csonkitas_hiba = 2;
 szam pi(int f);
 std::uint64_t pi_hiba(int f);
+// pi/2 as pi halved truncates, by less than a unit: so pi/2 - v, and pi -
+// (pi/2 - v) = pi/2 + v, are off by at most half of pi's error, the
+// halving's pi_felezes_hiba and v's; pi - v by pi's and v's.
+constexpr std::uint64_t pi_felezes_hiba = 2;
 
 // Rounds v >= 0, fixed point of f words and at most hiba units of the last
 // word off, to the nearest number of bitek significant bits whose unit is at
