@@ -83,10 +83,14 @@ endforeach()
 string(REGEX MATCHALL "(^|\n)#[^\n]*" megjegyzesek "${bizonyitas}")
 string(REGEX REPLACE "(^|\n)# (source|code|splits):[^\n]*" "" megjegyzesek "${megjegyzesek}")
 string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]*" allandok "${kod}")
+set(kod_ertekei "")
 foreach(allando IN LISTS allandok)
   string(REGEX REPLACE "^constexpr [^=;(]* ([A-Za-z_][A-Za-z0-9_]*) = -?([0-9][0-9a-fA-FxXp.+-]*)$" "\\1;\\2" par "${allando}")
   list(GET par 0 nev)
   list(GET par 1 ertek)
+  if(ertek MATCHES "^0x")
+    list(APPEND kod_ertekei "${ertek}=${nev}")  # for the definitions, below
+  endif()
   string(LENGTH "${ertek}" hossz)
   if(hossz LESS 4 AND NOT ertek MATCHES "^[0-9][0-9][0-9]$")
     continue()
@@ -98,38 +102,25 @@ foreach(allando IN LISTS allandok)
 endforeach()
 
 # A constant of the sources is never restated in a proof as a number of its
-# own ("p1 = 0x1.921fb54p-7;"): the proof takes it ("p1 = @p1@;").
-string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]* *;" definiciok "${allitasok}")
-string(REPLACE ";" "" definiciok "${definiciok}")  # each ends with one: one item each
-string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]* = " definiciok "${definiciok}")
-foreach(definicio IN LISTS definiciok)
-  string(REGEX REPLACE " = $" "" nev "${definicio}")
-  if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9]")
-    list(APPEND hibak_lista "${BIZONYITAS}.g restates the code's ${nev} as a number, which it must take: ${nev} = @${nev}@")
-  endif()
-endforeach()
-
-# Nor does a definition under a name of the proof's own restate the value
-# of one of the code's (ph = the code's pifel_dd.hi): it takes it, @name@ or
-# @name.hi@. Hexadecimal values only: a decimal one such as 0.5 is anyone's.
-set(kod_ertekei "")
-string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+;" skalarok "${kod}")
-string(REPLACE ";" "" skalarok "${skalarok}")
-string(REGEX MATCHALL "constexpr [^=(]* [A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+" skalarok "${skalarok}")
-foreach(allando IN LISTS skalarok)
-  string(REGEX REPLACE "^.* ([A-Za-z_][A-Za-z0-9_]*) = (.*)$" "\\2=\\1" par "${allando}")
-  list(APPEND kod_ertekei "${par}")
-endforeach()
+# own ("p1 = 0x1.921fb54p-7;"): the proof takes it ("p1 = @p1@;"); nor is
+# its value, or a double-double's part, under a name of the proof's own
+# ("ph = 0x1.921fb54442d18p+0;" for the code's pifel_dd.hi). Hexadecimal
+# values only for that: a decimal one such as 0.5 is anyone's.
 string(REGEX MATCHALL "constexpr [^=;(]* [A-Za-z_][A-Za-z0-9_]* = {[^,;}]+, [^,;}]+}" parok "${kod}")
 foreach(allando IN LISTS parok)
-  string(REGEX REPLACE "^.* ([A-Za-z_][A-Za-z0-9_]*) = {([^,]+), ([^}]+)}$" "\\2=\\1.hi;\\3=\\1.lo" par "${allando}")
+  string(REGEX REPLACE "^.* ([A-Za-z_][A-Za-z0-9_]*) = {-?([^,]+), -?([^}]+)}$" "\\2=\\1.hi;\\3=\\1.lo" par "${allando}")
   list(APPEND kod_ertekei ${par})
 endforeach()
-string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+ *;" sajat "${allitasok}")
-string(REPLACE ";" "" sajat "${sajat}")
-string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]* = -?0x[0-9a-fA-F.]+p[-+]?[0-9]+" sajat "${sajat}")
-foreach(definicio IN LISTS sajat)
-  string(REGEX REPLACE "^.* = " "" ertek "${definicio}")
+string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]* *;" definiciok "${allitasok}")
+string(REPLACE ";" "" definiciok "${definiciok}")  # each ends with one: one item each
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]* = -?[0-9][0-9a-fA-FxXp.+-]*" definiciok "${definiciok}")
+foreach(definicio IN LISTS definiciok)
+  string(REGEX REPLACE " = .*$" "" nev "${definicio}")
+  string(REGEX REPLACE "^.* = -?" "" ertek "${definicio}")
+  if(kod MATCHES "constexpr [^=;(]* ${nev} = -?[0-9]")
+    list(APPEND hibak_lista "${BIZONYITAS}.g restates the code's ${nev} as a number, which it must take: ${nev} = @${nev}@")
+    continue()
+  endif()
   foreach(par IN LISTS kod_ertekei)
     if(par MATCHES "^(.*)=([^=]*)$" AND CMAKE_MATCH_1 STREQUAL ertek)
       list(APPEND hibak_lista "${BIZONYITAS}.g restates the value of the code's ${CMAKE_MATCH_2} (${definicio}), which it must take: @${CMAKE_MATCH_2}@")
@@ -251,26 +242,6 @@ function(komplex_gappa szoveg fajl mi)
   endif()
 endfunction()
 
-# The text with the first "<valtozo> in [a, b]" (its range, of integers) made
-# "[also, felso]" and its split "$ <valtozo> in N;" "$ <valtozo> in (felso -
-# also + 1);", into the variable kimenet; a and b into also_ki, felso_ki.
-function(komplex_cellak szoveg valtozo also felso kimenet)
-  string(REGEX MATCH " ${valtozo} in \\[-?[0-9]+, -?[0-9]+\\]" tartomany "${szoveg}")
-  string(REGEX MATCH "\\$ ${valtozo} in [0-9]+;" felosztas "${szoveg}")
-  if(NOT tartomany OR NOT felosztas)
-    message(FATAL_ERROR "${BIZONYITAS}.g asks for a first pass over ${valtozo}, but has no range \"${valtozo} in [a, b]\" of integers and split \"$ ${valtozo} in N;\"")
-  endif()
-  string(FIND "${szoveg}" "${tartomany}" hol)
-  string(LENGTH "${tartomany}" hossz)
-  string(SUBSTRING "${szoveg}" 0 ${hol} eleje)
-  math(EXPR hol "${hol} + ${hossz}")
-  string(SUBSTRING "${szoveg}" ${hol} -1 vege)
-  math(EXPR darab "${felso} - ${also} + 1")
-  string(REPLACE "${felosztas}" "$ ${valtozo} in ${darab};" vege "${vege}")
-  string(REPLACE "${felosztas}" "$ ${valtozo} in ${darab};" eleje "${eleje}")
-  set(${kimenet} "${eleje} ${valtozo} in [${also}, ${felso}]${vege}" PARENT_SCOPE)
-endfunction()
-
 # A proof over many cells of an integer j may ask "# first pass: j in 8":
 # Gappa proves its first 8 cells, then the rest, so that a fault that shows
 # in the first cells, as most do, is reported in seconds rather than after
@@ -282,19 +253,31 @@ if(bizonyitas MATCHES "(^|\n)# first pass: ([A-Za-z_][A-Za-z0-9_]*) in ([0-9]+)"
   string(REGEX MATCH " ${valtozo} in \\[(-?[0-9]+), (-?[0-9]+)\\]" tartomany "${bizonyitas}")
   set(also "${CMAKE_MATCH_1}")
   set(felso "${CMAKE_MATCH_2}")
-  if(NOT tartomany)
-    set(also 0)
-    set(felso 0)
+  string(REGEX MATCH "\\$ ${valtozo} in [0-9]+;" felosztas "${bizonyitas}")
+  if(NOT tartomany OR NOT felosztas)
+    message(FATAL_ERROR "${BIZONYITAS}.g asks for a first pass over ${valtozo}, but has no range \"${valtozo} in [a, b]\" of integers and split \"$ ${valtozo} in N;\"")
   endif()
   math(EXPR elso_felso "${also} + ${elso_darab} - 1")
   if(NOT elso_felso LESS felso)
     message(FATAL_ERROR "${BIZONYITAS}.g's first pass (${elso_darab} cells of ${valtozo}) is not less than its range [${also}, ${felso}]")
   endif()
   math(EXPR tobbi_also "${elso_felso} + 1")
-  komplex_cellak("${bizonyitas}" ${valtozo} ${also} ${elso_felso} elso)
+  # The proof before and after its range (the first), and on the cells
+  # [a, b] alone, its range and its split made theirs, in kimenet.
+  string(FIND "${bizonyitas}" "${tartomany}" hol)
+  string(SUBSTRING "${bizonyitas}" 0 ${hol} eleje)
+  string(LENGTH "${tartomany}" hossz)
+  math(EXPR hol "${hol} + ${hossz}")
+  string(SUBSTRING "${bizonyitas}" ${hol} -1 vege)
+  function(komplex_cellak a b kimenet)
+    math(EXPR darab "${b} - ${a} + 1")
+    string(REPLACE "${felosztas}" "$ ${valtozo} in ${darab};" szoveg "${eleje} ${valtozo} in [${a}, ${b}]${vege}")
+    set(${kimenet} "${szoveg}" PARENT_SCOPE)
+  endfunction()
+  komplex_cellak(${also} ${elso_felso} elso)
   komplex_gappa("${elso}" ${kimenet_mappa}/gappa/${BIZONYITAS}.elso.g
                 "${BIZONYITAS}.g's first pass, ${valtozo} in [${also}, ${elso_felso}]")
-  komplex_cellak("${bizonyitas}" ${valtozo} ${tobbi_also} ${felso} tobbi)
+  komplex_cellak(${tobbi_also} ${felso} tobbi)
   komplex_gappa("${tobbi}" ${kimenet_mappa}/gappa/${BIZONYITAS}.tobbi.g
                 "${BIZONYITAS}.g's other cells, ${valtozo} in [${tobbi_also}, ${felso}]")
 else()
